@@ -1,0 +1,25 @@
+#pragma once
+// Activation handling runs when a window becomes the program's active window:
+// at every showing, and when the child clicks a window of the program while
+// another of its windows was active. It does not run when the child comes
+// back from another program, when a message box closes, or for a disabled
+// window. The tracker remembers which of the program's windows was last
+// active; only a change of that window is an activation.
+class QWidget;
+
+namespace rekenbord {
+
+// Installs the tracker on the application (once).
+void installActivationTracker();
+
+// A window of the program became active (the registry calls this when it
+// shows one). For the main window, the child window it shows counts.
+void noteActivated(QWidget* window);
+
+// The window of the program that was last active.
+QWidget* lastActiveWindow();
+
+// Forget the last active window (tests start afresh).
+void resetActivation();
+
+} // namespace rekenbord

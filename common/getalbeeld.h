@@ -1,0 +1,16 @@
+#pragma once
+// The number image: two rows of five cells, filled column by column from the
+// left, the top cell before the bottom one. Place 2c is the top cell of
+// column c, place 2c+1 the bottom cell.
+namespace rekenbord::getalbeeld {
+
+inline constexpr int places = 10;
+
+inline constexpr int column(int place) { return place / 2; }
+inline constexpr int row(int place) { return place % 2; } // 0 top, 1 bottom
+inline constexpr int place(int column, int row) { return 2 * column + row; }
+
+// Whether place i is filled in the number image of quantity k.
+inline constexpr bool filled(int k, int place) { return place >= 0 && place < k; }
+
+} // namespace rekenbord::getalbeeld

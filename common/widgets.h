@@ -1,0 +1,83 @@
+#pragma once
+// The few controls Qt has no plain widget for: drawn shapes and lines (the
+// mouse passes through them to what lies beneath), a multi-line text box that
+// keeps its text exactly as set, and a push button that can stand its
+// picture above its caption.
+#include <QPushButton>
+#include <QTextEdit>
+#include <QWidget>
+#include <optional>
+
+#include "common/colours.h"
+
+namespace rekenbord {
+
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum Kind { Rectangle, RoundedRectangle, Oval, Circle };
+    Shape(Kind kind, QWidget* parent);
+
+    Shape& fill(Bgr c);            // opaque fill; without it the inside is see-through
+    Shape& border(Bgr c, int width = 1);
+    Shape& noBorder();
+    Shape& kind(Kind k);
+
+    std::optional<QColor> fillColour() const { return fill_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Kind kind_;
+    std::optional<QColor> fill_;
+    std::optional<QColor> border_ = QColor(Qt::black);
+    int borderWidth_ = 1;
+};
+
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    // End points in pixels of the parent.
+    Line(QPoint from, QPoint to, QWidget* parent);
+    Line& colour(Bgr c);
+    Line& width(int w);
+    void setEnds(QPoint from, QPoint to);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPoint from_, to_;
+    QColor colour_ = Qt::black;
+    int width_ = 1;
+};
+
+// A text box of several lines. `text` holds exactly what was set (line breaks
+// as CR LF included); the display shows the lines.
+class TextArea : public QTextEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+public:
+    explicit TextArea(QWidget* parent);
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    void setTextAlignment(Qt::Alignment a);
+
+private:
+    QString text_;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+};
+
+// A push button; with both a picture and a caption it shows the picture above
+// the caption.
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Button(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+} // namespace rekenbord

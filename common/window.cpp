@@ -1,0 +1,348 @@
+#include "common/window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "common/pictures.h"
+
+namespace rekenbord {
+
+namespace {
+
+class EventHook : public QObject {
+public:
+    EventHook(QWidget* target, QEvent::Type type, std::function<void()> handler)
+        : QObject(target), type_(type), handler_(std::move(handler))
+    {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != type_)
+            return false;
+        if (type_ == QEvent::MouseButtonRelease) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            auto* w = static_cast<QWidget*>(o);
+            if (me->button() != Qt::LeftButton || !w->rect().contains(me->position().toPoint()))
+                return false;
+        }
+        handler_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> handler_;
+};
+
+void setRole(QWidget* w, QPalette::ColorRole role, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(role, c);
+    w->setPalette(p);
+}
+
+} // namespace
+
+QFont designFont(const char* family, double points, int style)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(qMax(1, qRound(points * 96.0 / 72.0)));
+    f.setBold(style & Bold);
+    f.setItalic(style & Italic);
+    f.setUnderline(style & Underline);
+    return f;
+}
+
+template <class W>
+Declared<W>& Declared<W>::background(Bgr c)
+{
+    if constexpr (std::is_base_of_v<QAbstractButton, W> && !std::is_same_v<W, QRadioButton>) {
+        setRole(w_, QPalette::Button, colour(c));
+    } else if constexpr (std::is_base_of_v<QLineEdit, W> || std::is_base_of_v<QTextEdit, W>) {
+        setRole(w_, QPalette::Base, colour(c));
+    } else {
+        setRole(w_, QPalette::Window, colour(c));
+        w_->setAutoFillBackground(true);
+    }
+    return *this;
+}
+
+template <class W>
+Declared<W>& Declared<W>::textColour(Bgr c)
+{
+    if constexpr (std::is_base_of_v<QAbstractButton, W> && !std::is_same_v<W, QRadioButton>)
+        setRole(w_, QPalette::ButtonText, colour(c));
+    else if constexpr (std::is_base_of_v<QLineEdit, W> || std::is_base_of_v<QTextEdit, W>)
+        setRole(w_, QPalette::Text, colour(c));
+    else
+        setRole(w_, QPalette::WindowText, colour(c));
+    return *this;
+}
+
+template <class W>
+Declared<W>& Declared<W>::font(const char* family, double points, int style)
+{
+    w_->setFont(designFont(family, points, style));
+    return *this;
+}
+
+template <class W>
+Declared<W>& Declared<W>::align(Qt::Alignment a)
+{
+    if constexpr (std::is_same_v<W, TextArea>)
+        w_->setTextAlignment(a);
+    else if constexpr (requires(W* x) { x->setAlignment(a); })
+        w_->setAlignment(a);
+    return *this;
+}
+
+template <class W>
+Declared<W>& Declared<W>::wrap(bool on)
+{
+    if constexpr (std::is_base_of_v<QLabel, W>)
+        w_->setWordWrap(on);
+    return *this;
+}
+
+template <class W>
+Declared<W>& Declared<W>::picture(const char* name)
+{
+    if constexpr (std::is_base_of_v<QAbstractButton, W>) {
+        w_->setIcon(pictureIcon(QString::fromLatin1(name)));
+        w_->setIconSize(pictureSize(QString::fromLatin1(name)));
+    } else if constexpr (std::is_base_of_v<QLabel, W>) {
+        w_->setPixmap(rekenbord::picture(QString::fromLatin1(name)));
+    }
+    return *this;
+}
+
+template <class W>
+Declared<W>& Declared<W>::stretch()
+{
+    if constexpr (std::is_base_of_v<QLabel, W>)
+        w_->setScaledContents(true);
+    return *this;
+}
+
+template <class W>
+Declared<W>& Declared<W>::readOnly()
+{
+    if constexpr (requires(W* x) { x->setReadOnly(true); })
+        w_->setReadOnly(true);
+    return *this;
+}
+
+template class Declared<QPushButton>;
+template class Declared<QLabel>;
+template class Declared<QLineEdit>;
+template class Declared<TextArea>;
+template class Declared<QRadioButton>;
+template class Declared<QWidget>;
+template class Declared<QGroupBox>;
+
+Window::Window(const Design& d) : QWidget(nullptr), border_(d.border)
+{
+    setObjectName(QString::fromLatin1(d.name));
+    switch (d.border) {
+    case Border::Sizable:
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        setWindowTitle(d.caption);
+        resize(pxSize(d.widthTw, d.heightTw));
+        break;
+    case Border::Fixed:
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        setFixedSize(pxSize(d.widthTw, d.heightTw));
+        break;
+    case Border::Child:
+        setWindowFlags(Qt::Widget);
+        setFixedSize(pxSize(d.widthTw, d.heightTw));
+        break;
+    }
+    setAutoFillBackground(true);
+    setRole(this, QPalette::Window, colour(d.background));
+    setMouseTracking(true);
+}
+
+void Window::ensureLoaded()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    load();
+}
+
+void Window::runActivation() { activation(); }
+
+void Window::centreer()
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize screenSize = s->geometry().size();
+    const QSize outer = isWindow() && isVisible() ? frameGeometry().size() : size();
+    move((screenSize.width() - outer.width()) / 2, (screenSize.height() - outer.height()) / 2);
+}
+
+void Window::adopt(QWidget* w, const QString& name, Twips place, QWidget* in)
+{
+    w->setParent(in ? in : this);
+    w->setObjectName(name);
+    w->setGeometry(place.pixels());
+    w->setMouseTracking(true);
+    w->setAttribute(Qt::WA_NoMousePropagation);
+    w->lower(); // declared front to back
+}
+
+Declared<QPushButton> Window::button(const QString& name, Twips place, const QString& caption, QWidget* in)
+{
+    auto* b = new Button(nullptr);
+    adopt(b, name, place, in);
+    b->setText(caption);
+    b->setAutoDefault(false);
+    return Declared<QPushButton>(b);
+}
+
+Declared<QLabel> Window::label(const QString& name, Twips place, const QString& text, QWidget* in)
+{
+    auto* l = new QLabel(nullptr);
+    adopt(l, name, place, in);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setText(text);
+    return Declared<QLabel>(l);
+}
+
+Declared<QLabel> Window::image(const QString& name, Twips place, const char* picture, QWidget* in)
+{
+    auto* l = new QLabel(nullptr);
+    adopt(l, name, place, in);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Declared<QLabel> d(l);
+    if (picture)
+        d.picture(picture);
+    return d;
+}
+
+Declared<QLineEdit> Window::textBox(const QString& name, Twips place, const QString& text, QWidget* in)
+{
+    auto* e = new QLineEdit(nullptr);
+    adopt(e, name, place, in);
+    e->setText(text);
+    return Declared<QLineEdit>(e);
+}
+
+Declared<TextArea> Window::textArea(const QString& name, Twips place, const QString& text, QWidget* in)
+{
+    auto* t = new TextArea(nullptr);
+    adopt(t, name, place, in);
+    t->setText(text);
+    return Declared<TextArea>(t);
+}
+
+Declared<QRadioButton> Window::option(const QString& name, Twips place, const QString& caption, QWidget* in)
+{
+    auto* r = new QRadioButton(caption, nullptr);
+    adopt(r, name, place, in);
+    return Declared<QRadioButton>(r);
+}
+
+Declared<QWidget> Window::frame(const QString& name, Twips place, QWidget* in)
+{
+    auto* f = new QWidget(nullptr);
+    adopt(f, name, place, in);
+    return Declared<QWidget>(f);
+}
+
+Declared<QGroupBox> Window::captionFrame(const QString& name, Twips place, const QString& caption, QWidget* in)
+{
+    auto* g = new QGroupBox(caption, nullptr);
+    adopt(g, name, place, in);
+    return Declared<QGroupBox>(g);
+}
+
+Shape& Window::shape(const QString& name, Twips place, Shape::Kind kind, QWidget* in)
+{
+    auto* s = new Shape(kind, nullptr);
+    s->setParent(in ? in : this);
+    s->setObjectName(name);
+    s->setGeometry(place.pixels());
+    s->lower();
+    return *s;
+}
+
+Line& Window::line(const QString& name, int x1Tw, int y1Tw, int x2Tw, int y2Tw, QWidget* in)
+{
+    auto* l = new Line(QPoint(px(x1Tw), px(y1Tw)), QPoint(px(x2Tw), px(y2Tw)), in ? in : this);
+    l->setObjectName(name);
+    l->lower();
+    return *l;
+}
+
+QTimer* Window::timer(const QString& name, int intervalMs, bool running)
+{
+    auto* t = new QTimer(this);
+    t->setObjectName(name);
+    t->setInterval(intervalMs);
+    if (running)
+        t->start();
+    return t;
+}
+
+void Window::focusOrder(std::initializer_list<QWidget*> order)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    if (order.size() > 0)
+        firstFocus_ = *order.begin();
+}
+
+void Window::onClick(QWidget* control, std::function<void()> handler)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(control))
+        connect(b, &QAbstractButton::clicked, this, [h = std::move(handler)] { h(); });
+    else
+        new EventHook(control, QEvent::MouseButtonRelease, std::move(handler));
+}
+
+void Window::onMouseMove(QWidget* control, std::function<void()> handler)
+{
+    new EventHook(control, QEvent::MouseMove, std::move(handler));
+}
+
+void Window::closeEvent(QCloseEvent* e)
+{
+    // A window is left only through its leaving button.
+    e->ignore();
+}
+
+void Window::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shownBefore_)
+        return; // Qt gives the focus back to the control that had it
+    shownBefore_ = true;
+    if (focusWidget())
+        return;
+    QWidget* first = firstFocus_;
+    if (!first) {
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                first = w;
+                break;
+            }
+        }
+    }
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace rekenbord

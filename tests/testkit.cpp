@@ -1,0 +1,69 @@
+#include "testkit.h"
+
+#include <QApplication>
+#include <QMetaObject>
+
+#include "app/program.h"
+#include "common/random.h"
+#include "common/registry.h"
+#include "common/seams.h"
+
+namespace testkit {
+namespace {
+int ends = 0;
+}
+
+QWidget* startFresh()
+{
+    rekenbord::closeProgram();
+    settle();
+    rekenbord::scriptRandom({});
+    rekenbord::scriptClock({});
+    rekenbord::scriptMessageBox({});
+    ends = 0;
+    rekenbord::scriptEndProgram([] { ++ends; });
+    QWidget* main = rekenbord::startProgram();
+    settle();
+    return main;
+}
+
+int endRequests() { return ends; }
+
+QWidget* window(const char* name) { return rekenbord::Registry::instance().window(QString::fromLatin1(name)); }
+
+QWidget* existing(const char* name) { return rekenbord::Registry::instance().existing(QString::fromLatin1(name)); }
+
+void click(QWidget* control)
+{
+    QVERIFY2(control->isVisible(), qPrintable(control->objectName() + " is not visible"));
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+    settle();
+}
+
+void click(const char* w, const QString& name) { click(control(w, name)); }
+
+void moveTo(QWidget* w, QPoint pos)
+{
+    QTest::mouseMove(w, pos);
+    QApplication::processEvents();
+}
+
+void moveOver(QWidget* c) { moveTo(c->window(), c->mapTo(c->window(), c->rect().center())); }
+
+void tick(QWidget* w, const QString& timer)
+{
+    QTimer* t = control<QTimer>(w, timer);
+    QMetaObject::invokeMethod(t, "timeout");
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+bool shown(const char* name) { return rekenbord::isWindowShown(QString::fromLatin1(name)); }
+
+bool enabled(const char* name) { return rekenbord::isWindowEnabled(QString::fromLatin1(name)); }
+
+} // namespace testkit

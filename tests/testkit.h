@@ -1,0 +1,61 @@
+#pragma once
+// What the tests share: a fresh program per test, and reaching windows,
+// controls and timers by their names, as any outside tool would.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+namespace testkit {
+
+// Closes whatever ran before and starts the program afresh: the main window
+// with the start screen. Scripts of randomness, clock, message box and program
+// end are cleared; the program's end is recorded instead of quitting.
+QWidget* startFresh();
+
+// How many times the program asked to end since startFresh().
+int endRequests();
+
+// The window by name (created through the registry if needed).
+QWidget* window(const char* name);
+// The window if it exists yet, else nullptr.
+QWidget* existing(const char* name);
+
+// A control of a window by its object name; fails the test if missing.
+template <class T = QWidget>
+T* control(QWidget* window, const QString& name)
+{
+    T* c = window->findChild<T*>(name);
+    if (!c)
+        qFatal("%s has no control %s of the expected kind", qPrintable(window->objectName()), qPrintable(name));
+    return c;
+}
+
+template <class T = QWidget>
+T* control(const char* window, const QString& name)
+{
+    return control<T>(testkit::window(window), name);
+}
+
+// A click of the left button in the middle of a control (a real click through
+// the window system, so what lies in front takes it).
+void click(QWidget* control);
+// A click on a control of a named window.
+void click(const char* window, const QString& control);
+// Moves the pointer to a point of a window (in its own pixels) and lets the
+// move be delivered to whatever lies there.
+void moveTo(QWidget* window, QPoint pos);
+// Moves the pointer to the middle of a control.
+void moveOver(QWidget* control);
+// Makes a named timer of a window tick once.
+void tick(QWidget* window, const QString& timer);
+
+// Lets queued window-system events (activation, exposure) arrive.
+void settle();
+
+// Whether the window is on screen and enabled.
+bool shown(const char* name);
+bool enabled(const char* name);
+
+} // namespace testkit
