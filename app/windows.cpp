@@ -6,11 +6,22 @@
 
 namespace rekenbord {
 
+// Each family of windows registers its own.
+void registerStandIns(Registry& r);
+void registerBoard(Registry& r);
+void registerChooserAndMenus(Registry& r);
+void registerCredits(Registry& r);
+
 void registerWindows()
 {
     Registry& r = Registry::instance();
     r.add("MDIForm2", [] { return new MainWindow; });
     r.add("frmmecenaat1", [] { return new StartScreen; });
+    registerBoard(r);
+    registerChooserAndMenus(r);
+    registerCredits(r);
+    // Exercise windows not built yet stand in with their leaving button.
+    registerStandIns(r);
 }
 
 } // namespace rekenbord
