@@ -16,6 +16,22 @@ QPointer<QWidget>& last()
     return w;
 }
 
+// The program window a widget belongs to: a free window, a child window of
+// the main window, or the main window itself where no child window is shown.
+QWidget* programWindowOf(QWidget* w)
+{
+    QWidget* host = Registry::instance().childHost();
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (auto* win = qobject_cast<Window*>(p)) {
+            if (win->isWindow() || p->parentWidget() == host)
+                return win;
+        }
+        if (p->isWindow())
+            return host && p == host->window() ? p : nullptr;
+    }
+    return nullptr;
+}
+
 // The main window stands for the child window it holds, if one is on screen.
 QWidget* resolve(QWidget* w)
 {
@@ -30,13 +46,6 @@ QWidget* resolve(QWidget* w)
     return w;
 }
 
-bool enabledHere(QWidget* w)
-{
-    // A child window shown by another window counts on its own; the window
-    // system only activates what the child can use.
-    return !w->testAttribute(Qt::WA_Disabled);
-}
-
 class Tracker : public QObject {
 public:
     using QObject::QObject;
@@ -44,21 +53,16 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::WindowActivate && o->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(o);
-            if (w->isWindow() && w->isEnabled() && isProgramWindow(w))
+        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) && o->isWidgetType()) {
+            QWidget* w = programWindowOf(static_cast<QWidget*>(o));
+            // A disabled window takes no click, so it cannot become active.
+            if (w && w->isEnabled() && w->window()->isEnabled())
                 noteActivated(w);
         }
+        // A hidden window is no longer active: showing it again activates it.
+        if (e->type() == QEvent::Hide && o == last())
+            last() = nullptr;
         return false;
-    }
-
-private:
-    static bool isProgramWindow(QWidget* w)
-    {
-        if (qobject_cast<Window*>(w))
-            return true;
-        QWidget* host = Registry::instance().childHost();
-        return host && w == host->window();
     }
 };
 
@@ -76,7 +80,7 @@ void installActivationTracker()
 void noteActivated(QWidget* window)
 {
     QWidget* target = resolve(window);
-    if (!target || target == last() || !enabledHere(target))
+    if (!target || target == last() || target->testAttribute(Qt::WA_Disabled))
         return;
     last() = target;
     if (auto* w = qobject_cast<Window*>(target))

@@ -5,6 +5,11 @@
 // back from another program, when a message box closes, or for a disabled
 // window. The tracker remembers which of the program's windows was last
 // active; only a change of that window is an activation.
+//
+// The window system's own activation events are not used: they arrive late
+// (after the program has shown the next window), and hiding the active window
+// makes the system activate some other one. What counts is what the program
+// shows and where the child presses the mouse.
 class QWidget;
 
 namespace rekenbord {
