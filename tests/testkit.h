@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <initializer_list>
 
 namespace testkit {
 
@@ -13,6 +14,10 @@ namespace testkit {
 // with the start screen. Scripts of randomness, clock, message box and program
 // end are cleared; the program's end is recorded instead of quitting.
 QWidget* startFresh();
+
+// Registers an empty window under each name the registry does not know yet,
+// for tests of windows whose neighbours are not built.
+void placeholders(std::initializer_list<const char*> names);
 
 // How many times the program asked to end since startFresh().
 int endRequests();

@@ -1,0 +1,112 @@
+// The main window and the start screen.
+#include <QtTest>
+#include <QMainWindow>
+#include <QMenuBar>
+
+#include "common/colours.h"
+#include "common/registry.h"
+#include "testkit.h"
+
+using namespace rekenbord;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+    QMainWindow* main = nullptr;
+
+    QAction* basis() { return main->findChild<QAction*>("aftrek2"); }
+
+private slots:
+    void init()
+    {
+        main = qobject_cast<QMainWindow*>(testkit::startFresh());
+        testkit::placeholders({"frmkiesbasis"});
+    }
+
+    void opensMaximisedWithStartScreenCentredAndFocused()
+    {
+        QVERIFY(main);
+        QCOMPARE(main->objectName(), QStringLiteral("MDIForm2"));
+        QVERIFY(main->isMaximized());
+        QCOMPARE(main->windowTitle(), QStringLiteral(" Alle kinderen moeten alle kansen krijgen."));
+        QVERIFY(!main->windowIcon().isNull());
+        QVERIFY(main->isEnabled());
+        const QImage area = main->centralWidget()->grab().toImage();
+        QCOMPARE(area.pixelColor(area.width() - 3, area.height() - 3), colour(0x8AE2EA));
+
+        QWidget* start = testkit::window("frmmecenaat1");
+        QVERIFY(start->isVisible());
+        QCOMPARE(start->parentWidget(), main->centralWidget());
+        const QSize screen = main->screen()->geometry().size();
+        QCOMPARE(start->pos(), QPoint((screen.width() - start->width()) / 2, (screen.height() - start->height()) / 2));
+        QCOMPARE(start->size(), QSize(744, 448));
+        QCOMPARE(QApplication::focusWidget(), testkit::control("frmmecenaat1", "cmdkombinnen"));
+    }
+
+    void theMenu()
+    {
+        auto* menu = main->findChild<QMenu*>("aftrek");
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), QStringLiteral("OPENEN "));
+        QCOMPARE(main->menuBar()->actions().size(), 1);
+        QCOMPARE(basis()->text(), QStringLiteral("&Basis"));
+        QCOMPARE(basis()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    }
+
+    // The start button, the menu entry and its shortcut do the same.
+    void toTheBoard_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Klik hier en start !") << 0;
+        QTest::newRow("OPENEN > Basis") << 1;
+        QTest::newRow("Ctrl+S") << 2;
+    }
+    void toTheBoard()
+    {
+        QFETCH(int, way);
+        if (way == 0)
+            testkit::click("frmmecenaat1", "cmdkombinnen");
+        else if (way == 1)
+            basis()->trigger();
+        else
+            QTest::keyClick(main, Qt::Key_S, Qt::ControlModifier);
+        testkit::settle();
+        QVERIFY(!testkit::shown("frmmecenaat1"));
+        QVERIFY(testkit::shown("frmkiesbasis"));
+        QVERIFY(!main->isEnabled());
+    }
+
+    void aLockedMainWindowIgnoresItsMenuShortcutAndCloseBox()
+    {
+        testkit::click("frmmecenaat1", "cmdkombinnen");
+        hideWindow("frmkiesbasis");
+        QTest::keyClick(main, Qt::Key_S, Qt::ControlModifier);
+        basis()->trigger();
+        testkit::settle();
+        QVERIFY(!testkit::shown("frmkiesbasis"));
+        main->close();
+        testkit::settle();
+        QCOMPARE(testkit::endRequests(), 0);
+        QVERIFY(main->isVisible());
+    }
+
+    void closingTheUnlockedMainWindowEndsTheRun()
+    {
+        main->close();
+        QCOMPARE(testkit::endRequests(), 1);
+    }
+
+    void theStartScreenNeverComesBack()
+    {
+        testkit::click("frmmecenaat1", "cmdkombinnen");
+        hideWindow("frmkiesbasis");
+        setWindowEnabled("MDIForm2", true); // as after a drill menu's end button
+        basis()->trigger();
+        testkit::settle();
+        QVERIFY(!testkit::shown("frmmecenaat1"));
+        QVERIFY(testkit::shown("frmkiesbasis"));
+        QVERIFY(!main->isEnabled());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
