@@ -58,7 +58,12 @@ void click(const char* w, const QString& name) { click(control(w, name)); }
 
 void moveTo(QWidget* w, QPoint pos)
 {
-    QTest::mouseMove(w, pos);
+    // Through the window's own handle: a plain cursor move goes, on the
+    // offscreen platform, to the first window under it (often the maximised
+    // main window), not to the one in front.
+    QWidget* top = w->window();
+    QVERIFY2(top->windowHandle(), qPrintable(top->objectName() + " is not on screen"));
+    QTest::mouseMove(top->windowHandle(), w->mapTo(top, pos));
     QApplication::processEvents();
 }
 
