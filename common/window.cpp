@@ -182,6 +182,15 @@ void Window::runActivation() { activation(); }
 
 void Window::centreer()
 {
+    // A hidden window's frame is not known yet: place it now by its inner
+    // size, and again by its outer size as soon as it shows.
+    if (isWindow() && !isVisible())
+        centreOnShow_ = true;
+    placeInMiddle();
+}
+
+void Window::placeInMiddle()
+{
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QSize screenSize = s->geometry().size();
     const QSize outer = isWindow() && isVisible() ? frameGeometry().size() : size();
@@ -327,6 +336,10 @@ void Window::closeEvent(QCloseEvent* e)
 void Window::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    if (centreOnShow_) {
+        centreOnShow_ = false;
+        placeInMiddle();
+    }
     if (shownBefore_)
         return; // Qt gives the focus back to the control that had it
     shownBefore_ = true;

@@ -118,11 +118,13 @@ protected:
 
 private:
     void adopt(QWidget* w, const QString& name, Twips place, QWidget* in);
+    void placeInMiddle();
 
     Border border_;
     QWidget* firstFocus_ = nullptr;
     bool loaded_ = false;
     bool shownBefore_ = false;
+    bool centreOnShow_ = false;
 };
 
 // The name of element i of a control array: "imgwaarde(3)".

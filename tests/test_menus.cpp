@@ -189,8 +189,8 @@ private slots:
         setWindowEnabled("MDIForm2", true);
 
         openMenu(qPrintable(menu));
-        // Centred while still hidden, by its inner size: the frame may shift it a little.
-        QVERIFY((w->pos() - centreFor(w)).manhattanLength() <= 8);
+        // Centred while still hidden, and by its outer size once shown.
+        QCOMPARE(w->pos(), centreFor(w));
         QCOMPARE(w->focusWidget(), testkit::control(w, "Cmdeinde"));
         QCOMPARE(help(qPrintable(menu)), QString());
         QVERIFY(!testkit::enabled("MDIForm2"));
