@@ -1,0 +1,264 @@
+// The exercise windows that are not built yet: every one opens as itself and
+// takes the child back the way the finished window will.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtTest>
+
+#include "common/activation.h"
+#include "common/registry.h"
+#include "testkit.h"
+
+namespace {
+
+const char* const shellWindows[] = {"frmkiesbasis", "frmSplash", "frmbasis", "frmbasis2", "frminfo"};
+
+// The shell's windows are built elsewhere; where they are not in the program
+// yet, a bare window of the same name takes their place.
+void startWithShell()
+{
+    testkit::startFresh();
+    auto& r = rekenbord::Registry::instance();
+    for (const char* n : shellWindows) {
+        const QString name = QString::fromLatin1(n);
+        if (!r.knows(name))
+            r.add(name, [name] {
+                auto* w = new QWidget;
+                w->setObjectName(name);
+                return w;
+            });
+    }
+}
+
+// Writes down, in order, what happens to the named windows: shown, hidden,
+// enabled, disabled.
+class WindowLog : public QObject {
+public:
+    explicit WindowLog(QStringList names) : names_(std::move(names)) { qApp->installEventFilter(this); }
+    QStringList entries;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow() || !names_.contains(o->objectName()))
+            return false;
+        const auto* w = static_cast<QWidget*>(o);
+        switch (e->type()) {
+        case QEvent::Show: entries << "show " + o->objectName(); break;
+        case QEvent::Hide: entries << "hide " + o->objectName(); break;
+        case QEvent::EnabledChange: entries << (w->isEnabled() ? "enable " : "disable ") + o->objectName(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    QStringList names_;
+};
+
+// In the middle of the screen. A window centred before it is first shown
+// does not know its frame yet, so it may lie off by up to the frame's size.
+bool centred(QWidget* w)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect outer = w->frameGeometry();
+    const QSize frame = outer.size() - w->size();
+    const QPoint off = outer.center() - screen.center();
+    return qAbs(off.x()) <= frame.width() + 1 && qAbs(off.y()) <= frame.height() + 1;
+}
+
+} // namespace
+
+class StandInsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { startWithShell(); }
+
+    void roadThereAndBack_data()
+    {
+        QTest::addColumn<QString>("caption");   // a drill has none
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<bool>("hidesFirst");   // hides itself before the last step towards the shell
+        QTest::addColumn<bool>("centresAgain"); // at every showing
+
+        const QString board = "frmkiesbasis";
+        auto exercise = [&](const char* name, const char* caption, const char* stop, bool centresAgain,
+                            bool hidesFirst = false) {
+            QTest::newRow(name) << QString::fromLatin1(caption) << QString::fromLatin1(stop) << board << hidesFirst
+                                << centresAgain;
+        };
+        exercise("frmgetalbeeld", "Getalbeeld binnen 10 : kijk, onthoud en kies klik op hetzelfde getalbeeld", "cmdstop2", true);
+        exercise("frmgetalbeeld2", "Getalbeeld binnen 10 : kijk, onthoud en kies klik op juiste cijfer of getal", "cmdstop2", true);
+        exercise("frmgetalbeeldcijfer", "Cijfer koppelen aan een getalbeeld ", "cmdstop2", true);
+        exercise("frmlosse", "Getalbeeld opbouwen : hoeveel figuurtjes tel je? ", "cmdstop2", false);
+        exercise("frmlosse2", "Getalbeeld inhoud geven", "cmdstop2", false);
+        exercise("frmsplits2", "Splits ", "cmdstop2", false);
+        exercise("frmsplitsrij", "splitsing memoriseren", "cmdstop", false);
+        exercise("frmsplitsrijenA", "splitsing memoriseren", "cmdstop", true);
+        exercise("frmbrug", "Brug over de tien : optellen", "cmdstop", true);
+        exercise("frmbrugmin", "Brug over de tien: aftrekken", "cmdstop", true);
+        exercise("frmtelop", "TE - T = E  (17 - 10 = 7 )", "cmdstop", false);
+        exercise("frmtelafE", "E - E = E ( 8 - 3 = 5 )", "cmdstop", false);
+        exercise("frmtrekafTE", "TE - E = TE   (16 - 4 = 12 )", "cmdstop", false);
+        exercise("frmtelopEgemengd", "tel eenheden bij", "cmdstop", false);
+        exercise("frmtelopTE", "tel bij", "cmdstop", true);
+        exercise("frmsplitsbeeldB", "SPLITSEN VAN GETALBEELDEN", "cmdstop2", true);
+        exercise("frmsplitsmachine", "SPLITSMACHINE", "cmdstop", false);
+        exercise("frmsplits1", "Kijk en splits", "cmdstop", false);
+        exercise("frmbrugplus", "Brug : schema met plus ", "cmdstop", false);
+        exercise("frmbrugminx", "Brug :  schema met min", "cmdstop", false);
+        exercise("frmbrugdraad", "Over het tiental met plus", "cmdstop2", false);
+        exercise("frmbrugdraadmin", "Over het tiental met min", "cmdstop2", false);
+        exercise("frmmin22", "Aftrekken tot 10", "cmdstop", true);
+        exercise("frmminpunt", "Puntje min ... zichtbaar gemaakt", "cmdstop", true);
+        exercise("frmmeermin", "Getalbeelden maken:   van ongeordend naar geordend", "cmdstop", false);
+        exercise("frmgrootklein", "GETALLEN VERGELIJKEN : groter, kleiner, gelijk", "cmdstop", false, true);
+        exercise("frm20tel", "Ordenen tot 20", "cmdstop", false);
+        exercise("frmgetalrij", "juist voor, net na , tussen", "cmdstop", true);
+        exercise("frmweegschaal", "Weegschaal: meer, min, gelijk", "cmdstop2", false);
+        exercise("frmweegschaalgelijk", "Weegschaal: gelijk maken", "cmdstop2", false);
+        exercise("frmmingelijk", "Getalbeelden ", "cmdstop", false);
+        exercise("frmplusgelijk", "Getalbeelden ", "cmdstop", false);
+
+        auto drill = [](const char* name, const char* menu, bool centresAgain, bool hidesFirst = false) {
+            QTest::newRow(name) << QString() << QStringLiteral("Cmdstop") << QString::fromLatin1(menu) << hidesFirst
+                                << centresAgain;
+        };
+        drill("frmde", "frmbasis", false);
+        drill("frmhe", "frmbasis", false);
+        drill("frmtene", "frmbasis", true);
+        drill("teleen", "frmbasis", true);
+        drill("teltien", "frmbasis", true);
+        drill("frmsom10", "frmbasis", false);
+        drill("train20", "frmbasis", true, true);
+        drill("train40", "frmbasis", true, true);
+        drill("train100", "frmbasis", false);
+        for (const char* name : {"frmminsom10", "frmsom100", "frmmindt", "frmminde", "mintrain20", "mintrain30",
+                                 "mintrain40", "mintrain50", "mintrain60", "mintrain70"})
+            drill(name, "frmbasis2", false);
+    }
+
+    // Opened the way the board or the menu opens it, the window comes up as
+    // itself in the middle of the screen; its leaving button brings back
+    // what opened it and touches nothing else of the shell.
+    void roadThereAndBack()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, stop);
+        QFETCH(QString, back);
+        QFETCH(bool, hidesFirst);
+        QFETCH(bool, centresAgain);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        const bool drill = back != "frmkiesbasis";
+        const bool subtraction = back == "frmbasis2";
+
+        rekenbord::setWindowEnabled("MDIForm2", false);
+        rekenbord::showWindow(back);
+        WindowLog log({name, "frmkiesbasis", "frmbasis", "frmbasis2", "MDIForm2"});
+
+        rekenbord::showWindow(name);
+        rekenbord::hideWindow(back);
+        if (drill)
+            rekenbord::setWindowEnabled(back, false);
+        testkit::settle();
+
+        QWidget* w = testkit::existing(qPrintable(name));
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->isWindow());
+        QVERIFY(!w->parent());
+        QCOMPARE(w->objectName(), name);
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(bool(w->windowFlags() & Qt::FramelessWindowHint), drill);
+        QVERIFY(centred(w));
+        QVERIFY(testkit::control<QLabel>(w, "lblkomtlater")->isVisible());
+
+        QLabel* score = drill ? testkit::control<QLabel>(w, "Lbltotaal") : nullptr;
+        if (drill) {
+            QVERIFY(testkit::control<QPushButton>(w, "cmdStart")->isVisible());
+            score->setText("7");
+        }
+        testkit::click(testkit::control<QPushButton>(w, stop));
+
+        QStringList expected;
+        if (subtraction)
+            expected << "disable frmbasis"; // created hidden at this moment
+        expected << "show " + name << "hide " + back;
+        QStringList leaving{"hide " + name};
+        if (drill) {
+            expected << "disable " + back << "show " + back;
+            leaving.insert(hidesFirst ? 1 : 0, "enable " + back);
+        } else {
+            leaving.insert(hidesFirst ? 1 : 0, "show " + back);
+        }
+        expected << leaving;
+        QCOMPARE(log.entries, expected);
+
+        QVERIFY(!w->isVisible());
+        QVERIFY(testkit::shown(qPrintable(back)));
+        QVERIFY(testkit::enabled(qPrintable(back)));
+        QVERIFY(!testkit::enabled("MDIForm2"));
+        if (drill)
+            QCOMPARE(score->text(), QStringLiteral("0"));
+
+        // A second visit, moved away in between and with the main window
+        // enabled this time: the way out is there again, and the window is
+        // back in the middle only if it centres itself at every showing.
+        rekenbord::setWindowEnabled("MDIForm2", true);
+        w->move(0, 0);
+        log.entries.clear();
+        rekenbord::noteActivated(testkit::window(qPrintable(back))); // the child clicks in it
+        rekenbord::showWindow(name);
+        testkit::settle();
+        QVERIFY(w->isVisible());
+        QVERIFY(testkit::control<QPushButton>(w, stop)->isVisible());
+        QCOMPARE(centred(w), centresAgain);
+        testkit::click(testkit::control<QPushButton>(w, stop));
+        QVERIFY(testkit::enabled("MDIForm2"));
+        QVERIFY(!log.entries.join(' ').contains("MDIForm2"));
+    }
+
+    void subtractionDrillDisablesAdditionMenuAtFirstShowingOnly_data()
+    {
+        QTest::addColumn<bool>("menuExists");
+        QTest::newRow("addition menu not created yet") << false;
+        QTest::newRow("addition menu on screen and enabled") << true;
+    }
+    void subtractionDrillDisablesAdditionMenuAtFirstShowingOnly()
+    {
+        QFETCH(bool, menuExists);
+        if (menuExists)
+            rekenbord::showWindow("frmbasis");
+        QCOMPARE(testkit::existing("frmbasis") != nullptr, menuExists);
+
+        rekenbord::showWindow("mintrain40");
+        QVERIFY(testkit::existing("frmbasis"));
+        QVERIFY(!testkit::enabled("frmbasis"));
+        QCOMPARE(testkit::shown("frmbasis"), menuExists);
+
+        // "plus" enables it again; the next visit to the drill leaves it so.
+        rekenbord::setWindowEnabled("frmbasis", true);
+        testkit::click("mintrain40", "Cmdstop");
+        rekenbord::showWindow("mintrain40");
+        QVERIFY(testkit::enabled("frmbasis"));
+        // So does a first visit to another subtraction drill close it again.
+        rekenbord::showWindow("frmsom100");
+        QVERIFY(!testkit::enabled("frmbasis"));
+    }
+
+    void additionDrillStopOpensTheAdditionMenuAgain()
+    {
+        rekenbord::showWindow("mintrain30");
+        QVERIFY(!testkit::enabled("frmbasis"));
+        testkit::click("mintrain30", "Cmdstop");
+
+        rekenbord::showWindow("teleen");
+        testkit::click("teleen", "Cmdstop");
+        QVERIFY(testkit::shown("frmbasis"));
+        QVERIFY(testkit::enabled("frmbasis"));
+        QVERIFY(!testkit::shown("teleen"));
+    }
+};
+
+QTEST_MAIN(StandInsTest)
+#include "test_stand_ins.moc"
