@@ -60,6 +60,9 @@ private slots:
         QFETCH(QString, button);
         QFETCH(bool, before);
         QFETCH(bool, after);
+        // The menus have had their first load (which locks; tested below).
+        Registry::instance().window("frmbasis");
+        Registry::instance().window("frmbasis2");
         showWindow(window);
         setWindowEnabled("MDIForm2", before);
         testkit::settle();
@@ -67,18 +70,23 @@ private slots:
         QCOMPARE(isWindowEnabled("MDIForm2"), after);
     }
 
-    // A drill menu's first load locks the main window.
+    // A drill menu's first load locks the main window, also when a
+    // subtraction drill's load is what first touches the addition menu.
     void menuLoadLocks_data()
     {
+        QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("menu");
-        QTest::newRow("addition") << "frmbasis";
-        QTest::newRow("subtraction") << "frmbasis2";
+        QTest::newRow("addition") << "frmbasis" << "frmbasis";
+        QTest::newRow("subtraction") << "frmbasis2" << "frmbasis2";
+        QTest::newRow("subtraction drill") << "mintrain20" << "frmbasis";
     }
     void menuLoadLocks()
     {
+        QFETCH(QString, first);
         QFETCH(QString, menu);
         QVERIFY(isWindowEnabled("MDIForm2"));
-        Registry::instance().window(menu);
+        Registry::instance().window(first);
+        QVERIFY(Registry::instance().existing(menu));
         QVERIFY(!isWindowEnabled("MDIForm2"));
         setWindowEnabled("MDIForm2", true);
         showWindow(menu); // loaded already: no second lock
