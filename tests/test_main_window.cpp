@@ -95,6 +95,19 @@ private slots:
         QCOMPARE(testkit::endRequests(), 1);
     }
 
+    void otherWindowsRefuseToClose()
+    {
+        // Some window managers still draw a close box: a window is left only
+        // through its leaving button.
+        for (const char* name : {"frmSplash", "frmbasis", "frmsplitsrij", "train20"}) {
+            rekenbord::showWindow(name);
+            QWidget* w = testkit::window(name);
+            QVERIFY(!w->close());
+            QVERIFY2(w->isVisible(), name);
+        }
+        QCOMPARE(testkit::endRequests(), 0);
+    }
+
     void theStartScreenNeverComesBack()
     {
         testkit::click("frmmecenaat1", "cmdkombinnen");
