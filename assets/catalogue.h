@@ -42,9 +42,8 @@ QByteArray svgBody(const QByteArray& svg);
 QByteArray svgDrawing(const QByteArray& elements, QRectF viewBox = QRectF(0, 0, 36, 36));
 // The elements of `svg` in a group with an SVG transform ("translate(2 3) scale(.5)").
 QByteArray placed(const QByteArray& svg, const char* transform);
-// The drawing with elements added in front of it, or behind it.
+// The drawing with elements added in front of it.
 QByteArray over(const QByteArray& svg, const QByteArray& elements);
-QByteArray under(const QByteArray& svg, const QByteArray& elements);
 
 // The drawing without the elements that contain any of the fragments (a
 // colour, the start of a path); each fragment must be found.

@@ -92,12 +92,6 @@ QByteArray over(const QByteArray& svg, const QByteArray& elements)
     return result.insert(svg.lastIndexOf("</svg>"), elements);
 }
 
-QByteArray under(const QByteArray& svg, const QByteArray& elements)
-{
-    QByteArray result = svg;
-    return result.insert(svg.indexOf('>', svg.indexOf("<svg")) + 1, elements);
-}
-
 namespace {
 
 // Where the element around position `at` begins and ends.
