@@ -89,7 +89,7 @@ QImage ijslolly(QSize s)
     p.setClipping(false);
     p.setPen(QPen(colour(0x404040), 1));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(shape.translated(0, 0));
+    p.drawPath(shape);
     return img;
 }
 
