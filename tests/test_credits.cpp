@@ -48,10 +48,15 @@ int padding()
 }
 
 // As the board's STOP leaves things: start screen gone, main window enabled.
-void openCredits()
+void openCredits(int designedInterval = 0)
 {
     hideWindow("frmmecenaat1");
     showWindow("frminfo");
+    QTimer* timer = testkit::control<QTimer>("frminfo", "Timer1");
+    if (designedInterval)
+        QCOMPARE(timer->interval(), designedInterval);
+    // The test makes the timer tick; real time must not add ticks of its own.
+    timer->setInterval(24 * 3600 * 1000);
     testkit::settle();
 }
 
@@ -68,7 +73,7 @@ private slots:
 
     void opensInsideTheMainWindowWithTheBarInPanelTwo()
     {
-        openCredits();
+        openCredits(75);
         QWidget* w = credits();
         QVERIFY(!w->isWindow());
         QCOMPARE(w->window(), testkit::window("MDIForm2"));
@@ -95,7 +100,6 @@ private slots:
         QCOMPARE(testkit::control<QLabel>("frminfo", "Image3")->toolTip(), makerWebAddress());
         QCOMPARE(testkit::control<QLabel>("frminfo", "Image4")->toolTip(), makerWebAddress());
         QVERIFY(testkit::control<QTimer>(w, "Timer1")->isActive());
-        QCOMPARE(testkit::control<QTimer>(w, "Timer1")->interval(), 75);
     }
 
     void tickerScrollsInFromTheRightAndComesBackAfterOneEmptyTick()
