@@ -132,7 +132,8 @@ QByteArray pick(const QByteArray& svg, const QList<const char*>& fragments)
     return picked;
 }
 
-QImage cropToFigure(const QImage& img)
+// The smallest rectangle holding every pixel that is not fully transparent.
+QRect opaqueBounds(const QImage& img)
 {
     const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
     int left = argb.width(), top = argb.height(), right = -1, bottom = -1;
@@ -147,9 +148,13 @@ QImage cropToFigure(const QImage& img)
             bottom = std::max(bottom, y);
         }
     }
-    if (right < 0)
-        return img;
-    return img.copy(left, top, right - left + 1, bottom - top + 1);
+    return right < 0 ? QRect() : QRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+QImage cropToFigure(const QImage& img)
+{
+    const QRect b = opaqueBounds(img);
+    return b.isNull() ? img : img.copy(b);
 }
 
 QImage fitted(const QImage& img, QSize size, QRectF box)
@@ -169,9 +174,31 @@ QImage fitted(const QImage& img, QSize size, QRectF box)
 
 QImage figure(const QByteArray& svg, QSize size)
 {
-    // Drawn four times larger than needed, so the cut and the scaling lose no detail.
-    const int side = 4 * std::max(size.width(), size.height());
-    return fitted(cropToFigure(renderSvg(svg, QSize(side, side))), size);
+    // A small rendering shows where the figure lies; the figure is then drawn
+    // once, straight at its size, with the view cut to it. (Drawing large and
+    // scaling down cost more than the rest of the start-up.)
+    QSvgRenderer r(svg);
+    if (!r.isValid())
+        qFatal("A picture's SVG could not be read");
+    constexpr int probe = 320;
+    const QRectF view = r.viewBoxF();
+    const QSizeF shown = QSizeF(r.defaultSize()).scaled(QSizeF(probe, probe), Qt::KeepAspectRatio);
+    const QRectF placedAt((probe - shown.width()) / 2, (probe - shown.height()) / 2, shown.width(), shown.height());
+    // Partly covered pixels count, so the bounds already hold the whole figure.
+    const QRect b = opaqueBounds(renderSvg(svg, QSize(probe, probe)));
+    if (b.isEmpty())
+        return renderSvg(svg, size);
+    const double sx = view.width() / placedAt.width();
+    const double sy = view.height() / placedAt.height();
+    const QRectF cut(view.x() + (b.x() - placedAt.x()) * sx, view.y() + (b.y() - placedAt.y()) * sy, b.width() * sx,
+                     b.height() * sy);
+    r.setViewBox(cut);
+    const QSizeF s = cut.size().scaled(QSizeF(size), Qt::KeepAspectRatio);
+    QImage out = blank(size);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    r.render(&p, QRectF((size.width() - s.width()) / 2, (size.height() - s.height()) / 2, s.width(), s.height()));
+    return out;
 }
 
 QImage greyscale(QImage img)
