@@ -7,11 +7,22 @@
 #include <QPair>
 #include <QRectF>
 #include <QSize>
+#include <QString>
+#include <functional>
 
 #include "common/colours.h"
-#include "common/pictures.h"
 
 namespace rekenbord::assets {
+
+// How a picture is made. Each recipe paints the picture at `size` onto a
+// transparent image; `extraSizes` are further renderings kept in its icon.
+// The build runs every recipe once and puts the results into the program.
+struct PictureRecipe {
+    QString name;
+    QSize size;
+    std::function<QImage(QSize)> paint;
+    QList<QSize> extraSizes = {};
+};
 
 QList<PictureRecipe> allPictures();
 

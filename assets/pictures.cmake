@@ -1,11 +1,17 @@
-# The Twemoji drawings the picture recipes name are compiled into the
-# program. The recipes in assets/ name each drawing literally, as
-# emoji("1f6d1") or emojiSvg("1f6d1"); a drawing that is not in the pinned
-# package stops the build here.
-target_sources(rekenbord_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/catalogue.h)
+# The pictures are drawn once, when the program is built: the recipes in
+# assets/ (painted in code, or made from the pinned Twemoji drawings) are run
+# by rekenbord_bake_pictures, and the catalogue it writes is compiled into the
+# program. The program itself only decodes the finished pictures.
+#
+# The recipes name each Twemoji drawing literally, as emoji("1f6d1") or
+# emojiSvg("1f6d1"); a drawing that is not in the pinned package stops the
+# build here, and a recipe that draws nothing stops it when the catalogue is
+# baked.
 file(GLOB REKENBORD_PICTURE_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
-target_sources(rekenbord_core PRIVATE ${REKENBORD_PICTURE_SOURCES})
-target_compile_options(rekenbord_core PRIVATE ${REKENBORD_WARNINGS})
+add_library(rekenbord_picture_recipes STATIC ${REKENBORD_PICTURE_SOURCES} ${CMAKE_CURRENT_LIST_DIR}/catalogue.h)
+target_include_directories(rekenbord_picture_recipes PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(rekenbord_picture_recipes PUBLIC Qt6::Gui Qt6::Svg)
+target_compile_options(rekenbord_picture_recipes PRIVATE ${REKENBORD_WARNINGS})
 
 set(REKENBORD_TWEMOJI_DIR ${CMAKE_CURRENT_LIST_DIR}/../node_modules/@twemoji/svg)
 if(NOT EXISTS ${REKENBORD_TWEMOJI_DIR}/1f6d1.svg)
@@ -36,7 +42,24 @@ foreach(_code ${_codes})
   list(APPEND _files ${_twemoji_build}/${_code}.svg)
 endforeach()
 
-qt_add_resources(rekenbord_core rekenbord_twemoji
+qt_add_resources(rekenbord_picture_recipes rekenbord_twemoji
   PREFIX /twemoji
   BASE ${_twemoji_build}
   FILES ${_files})
+
+add_executable(rekenbord_bake_pictures ${CMAKE_CURRENT_LIST_DIR}/bake/main.cpp)
+target_link_libraries(rekenbord_bake_pictures PRIVATE rekenbord_picture_recipes)
+target_compile_options(rekenbord_bake_pictures PRIVATE ${REKENBORD_WARNINGS})
+
+set(_catalogue_dir ${CMAKE_CURRENT_BINARY_DIR}/pictures)
+set(_catalogue ${_catalogue_dir}/catalogue.bin)
+add_custom_command(OUTPUT ${_catalogue}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${_catalogue_dir}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:rekenbord_bake_pictures> ${_catalogue}
+  DEPENDS rekenbord_bake_pictures
+  COMMENT "Drawing the pictures"
+  VERBATIM)
+qt_add_resources(rekenbord_core rekenbord_pictures
+  PREFIX /pictures
+  BASE ${_catalogue_dir}
+  FILES ${_catalogue})

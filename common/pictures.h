@@ -1,13 +1,11 @@
 #pragma once
-// The picture catalogue: every picture has one name and is drawn once, at its
-// own size, the first time a window asks for it. Asking for a name the
-// catalogue does not hold stops the program, so a missing picture can never
-// show as a blank.
+// The picture catalogue: every picture has one name and was drawn once, when
+// the program was built (see assets/). Asking for a name the catalogue does
+// not hold stops the program, so a missing picture can never show as a blank.
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace rekenbord {
 
@@ -17,16 +15,10 @@ QSize pictureSize(const QString& name);
 bool hasPicture(const QString& name);
 QStringList pictureNames();
 
-// How a picture is made. Each recipe paints the picture at `size` onto a
-// transparent image; `extraSizes` are further renderings kept in its icon.
-struct PictureRecipe {
-    QString name;
-    QSize size;
-    std::function<QImage(QSize)> paint;
-    QList<QSize> extraSizes = {};
-};
-
-// Pictures register themselves in tables; see assets/.
-void addPictures(const QList<PictureRecipe>& recipes);
+// The catalogue as the build writes it: for each picture its name, its size,
+// then its renderings (the first at the picture's own size), each as its size
+// and its ARGB32 premultiplied pixels, row by row, compressed with qCompress.
+inline constexpr quint32 catalogueMagic = 0x52424b50; // "RBKP"
+inline constexpr char catalogueResource[] = ":/pictures/catalogue.bin";
 
 } // namespace rekenbord

@@ -1,0 +1,81 @@
+// Runs every picture recipe once, at build time, and writes the pictures into
+// the catalogue file the program carries. A recipe that draws nothing, draws
+// at the wrong size or reuses a name stops the build.
+#include <QDataStream>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSet>
+#include <cstdio>
+
+#include "assets/catalogue.h"
+#include "common/pictures.h"
+
+namespace {
+
+// Raw pixels, compressed: the program only has to inflate them, which costs
+// far less at start-up than decoding an image format.
+QByteArray packed(const QImage& img)
+{
+    const QImage pixels = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray raw;
+    raw.reserve(pixels.width() * pixels.height() * 4);
+    for (int y = 0; y < pixels.height(); ++y)
+        raw.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4);
+    return qCompress(raw, 9);
+}
+
+bool drawsSomething(const QImage& img)
+{
+    const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(argb.pixel(x, y)) != 0)
+                return true;
+    return false;
+}
+
+int fail(const QString& why)
+{
+    std::fprintf(stderr, "Pictures: %s\n", qPrintable(why));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2)
+        return fail(QStringLiteral("usage: rekenbord_bake_pictures <catalogue file>"));
+
+    const QList<rekenbord::assets::PictureRecipe> recipes = rekenbord::assets::allPictures();
+    QByteArray out;
+    QDataStream stream(&out, QIODevice::WriteOnly);
+    stream << rekenbord::catalogueMagic << quint32(recipes.size());
+    QSet<QString> names;
+    for (const auto& r : recipes) {
+        if (names.contains(r.name))
+            return fail(QStringLiteral("%1 is in the catalogue twice").arg(r.name));
+        names.insert(r.name);
+        QList<QPair<QSize, QByteArray>> renderings;
+        QList<QSize> sizes{r.size};
+        sizes += r.extraSizes;
+        for (const QSize& s : sizes) {
+            const QImage img = r.paint(s);
+            if (img.size() != s)
+                return fail(QStringLiteral("%1 was drawn at the wrong size").arg(r.name));
+            if (!drawsSomething(img))
+                return fail(QStringLiteral("%1 is blank").arg(r.name));
+            renderings << qMakePair(s, packed(img));
+        }
+        stream << r.name << r.size << renderings;
+    }
+
+    QFile f(QString::fromLocal8Bit(argv[1]));
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size())
+        return fail(QStringLiteral("cannot write %1").arg(f.fileName()));
+    return 0;
+}
