@@ -93,13 +93,6 @@ private slots:
     void init()
     {
         testkit::startFresh();
-        // Stand-ins for windows that are not part of this build yet.
-        QStringList needed = {QStringLiteral("frminfo")};
-        for (const Target& t : targets)
-            needed << QString::fromLatin1(t.opens);
-        for (const QString& name : needed)
-            if (!Registry::instance().knows(name))
-                Registry::instance().add(name, [name] { auto* w = new QWidget; w->setObjectName(name); return w; });
         testkit::click(testkit::control<QPushButton>("frmmecenaat1", "cmdkombinnen"));
         QVERIFY(testkit::shown("frmkiesbasis"));
     }

@@ -18,18 +18,6 @@ namespace {
 
 const QString tickerText = QStringLiteral("Wiebelwerk,educatieve software voor de basisschool");
 
-// The board is built elsewhere; here it only needs to exist and show.
-void standInForBoard()
-{
-    const QString name = QStringLiteral("frmkiesbasis");
-    if (!Registry::instance().knows(name))
-        Registry::instance().add(name, [name] {
-            auto* w = new QWidget;
-            w->setObjectName(name);
-            return w;
-        });
-}
-
 QLabel* panel(int i) { return testkit::control<QLabel>("frminfo", QStringLiteral("StatusBar1.Panel%1").arg(i)); }
 QProgressBar* bar() { return testkit::control<QProgressBar>("frminfo", "ProgressBar1"); }
 QWidget* credits() { return testkit::window("frminfo"); }
@@ -68,7 +56,6 @@ private slots:
     void init()
     {
         testkit::startFresh();
-        standInForBoard();
     }
 
     void opensInsideTheMainWindowWithTheBarInPanelTwo()

@@ -19,7 +19,6 @@ private slots:
     void init()
     {
         main = qobject_cast<QMainWindow*>(testkit::startFresh());
-        testkit::placeholders({"frmkiesbasis"});
     }
 
     void opensMaximisedWithStartScreenCentredAndFocused()

@@ -16,12 +16,6 @@ using namespace rekenbord;
 
 namespace {
 
-// Windows built elsewhere: the board and the nineteen drills.
-const char* const elsewhere[] = {
-    "frmkiesbasis", "teleen", "frmtene", "train40", "frmsom10", "frmhe", "teltien", "frmde",
-    "train100", "train20", "mintrain30", "frmminde", "frmminsom10", "frmsom100", "frmmindt",
-    "mintrain50", "mintrain40", "mintrain60", "mintrain70", "mintrain20",
-};
 
 QWidget* chooser()
 {
@@ -88,16 +82,6 @@ private slots:
     void init()
     {
         testkit::startFresh();
-        Registry& r = Registry::instance();
-        for (const char* n : elsewhere) {
-            const QString name = QString::fromLatin1(n);
-            if (!r.knows(name))
-                r.add(name, [name] {
-                    auto* w = new QWidget;
-                    w->setObjectName(name);
-                    return w;
-                });
-        }
     }
 
     void chooserFirstShowing()

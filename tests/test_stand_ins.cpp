@@ -10,25 +10,6 @@
 
 namespace {
 
-const char* const shellWindows[] = {"frmkiesbasis", "frmSplash", "frmbasis", "frmbasis2", "frminfo"};
-
-// The shell's windows are built elsewhere; where they are not in the program
-// yet, a bare window of the same name takes their place.
-void startWithShell()
-{
-    testkit::startFresh();
-    auto& r = rekenbord::Registry::instance();
-    for (const char* n : shellWindows) {
-        const QString name = QString::fromLatin1(n);
-        if (!r.knows(name))
-            r.add(name, [name] {
-                auto* w = new QWidget;
-                w->setObjectName(name);
-                return w;
-            });
-    }
-}
-
 // Writes down, in order, what happens to the named windows: shown, hidden,
 // enabled, disabled.
 class WindowLog : public QObject {
@@ -71,7 +52,7 @@ bool centred(QWidget* w)
 class StandInsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { startWithShell(); }
+    void init() { testkit::startFresh(); }
 
     void roadThereAndBack_data()
     {

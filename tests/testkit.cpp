@@ -29,20 +29,6 @@ QWidget* startFresh()
 
 int endRequests() { return ends; }
 
-void placeholders(std::initializer_list<const char*> names)
-{
-    auto& r = rekenbord::Registry::instance();
-    for (const char* n : names) {
-        const QString name = QString::fromLatin1(n);
-        if (!r.knows(name))
-            r.add(name, [name] {
-                auto* w = new QWidget;
-                w->setObjectName(name);
-                return w;
-            });
-    }
-}
-
 QWidget* window(const char* name) { return rekenbord::Registry::instance().window(QString::fromLatin1(name)); }
 
 QWidget* existing(const char* name) { return rekenbord::Registry::instance().existing(QString::fromLatin1(name)); }

@@ -15,10 +15,6 @@ namespace testkit {
 // end are cleared; the program's end is recorded instead of quitting.
 QWidget* startFresh();
 
-// Registers an empty window under each name the registry does not know yet,
-// for tests of windows whose neighbours are not built.
-void placeholders(std::initializer_list<const char*> names);
-
 // How many times the program asked to end since startFresh().
 int endRequests();
 
