@@ -417,13 +417,11 @@ ChoiceBoard::ChoiceBoard()
 
     kinderprenten_ = {imgmeisje, imgwit, imgchinees, imgkleur, imgkleur2, imgkleur3};
 
-    focusOrder({cmdstop});
     std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QWidget* previous = cmdstop;
-    for (const auto& [place, knop] : tabOrder) {
-        QWidget::setTabOrder(previous, knop);
-        previous = knop;
-    }
+    QList<QWidget*> order{cmdstop};
+    for (const auto& [place, knop] : tabOrder)
+        order << knop;
+    focusOrder(order);
 
     onClick(cmdstop, [this] {
         showWindow("frminfo");

@@ -302,16 +302,12 @@ QTimer* Window::timer(const QString& name, int intervalMs, bool running)
     return t;
 }
 
-void Window::focusOrder(std::initializer_list<QWidget*> order)
+void Window::focusOrder(const QList<QWidget*>& order)
 {
-    QWidget* previous = nullptr;
-    for (QWidget* w : order) {
-        if (previous)
-            QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
-    if (order.size() > 0)
-        firstFocus_ = *order.begin();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    if (!order.isEmpty())
+        firstFocus_ = order.first();
 }
 
 void Window::onClick(QWidget* control, std::function<void()> handler)

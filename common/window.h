@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <initializer_list>
 
 #include "common/colours.h"
 #include "common/registry.h"
@@ -107,7 +106,7 @@ protected:
     QTimer* timer(const QString& name, int intervalMs, bool running = false);
 
     // Keyboard focus order, first to last.
-    void focusOrder(std::initializer_list<QWidget*> order);
+    void focusOrder(const QList<QWidget*>& order);
 
     // Events.
     void onClick(QWidget* control, std::function<void()> handler);
