@@ -2,6 +2,8 @@
 // The number image: two rows of five cells, filled column by column from the
 // left, the top cell before the bottom one. Place 2c is the top cell of
 // column c, place 2c+1 the bottom cell.
+#include "common/twips.h"
+
 namespace rekenbord::getalbeeld {
 
 inline constexpr int places = 10;
@@ -12,5 +14,16 @@ inline constexpr int place(int column, int row) { return 2 * column + row; }
 
 // Whether place i is filled in the number image of quantity k.
 inline constexpr bool filled(int k, int place) { return place >= 0 && place < k; }
+
+// A tienvak: ten places laid out in number-image order, so that showing the
+// places 0..k-1 shows the number image of k. A window gives the left of each
+// column and the top of each row, as its design has them.
+struct Tienvak {
+    int left[5];
+    int top[2];
+    int width;
+    int height;
+    constexpr Twips at(int place) const { return {left[column(place)], top[row(place)], width, height}; }
+};
 
 } // namespace rekenbord::getalbeeld

@@ -108,6 +108,13 @@ private slots:
                 (getalbeeld::row(i) == 0 ? top : bottom)++;
         QCOMPARE(top, 4); // the top row holds the larger half
         QCOMPARE(bottom, 3);
+
+        constexpr getalbeeld::Tienvak vak{{240, 1440, 2640, 3960, 5160}, {720, 1680}, 480, 480};
+        QCOMPARE(vak.at(0).left, 240);
+        QCOMPARE(vak.at(0).top, 720);
+        QCOMPARE(vak.at(5).left, 1440 + 1200);
+        QCOMPARE(vak.at(5).top, 1680);
+        QCOMPARE(vak.at(9).left, 5160);
     }
 };
 
