@@ -28,6 +28,12 @@ QList<PictureRecipe> allPictures();
 
 QList<PictureRecipe> sharedPictures();
 QList<PictureRecipe> shellPictures();
+QList<PictureRecipe> numberImagePictures();
+QList<PictureRecipe> splittingPictures();
+QList<PictureRecipe> bridgePictures();
+QList<PictureRecipe> drillPictures();
+// Stand-in drawings for pictures whose recipes are still being made.
+QList<PictureRecipe> pendingPictures();
 
 // A transparent image of the given size.
 QImage blank(QSize size);

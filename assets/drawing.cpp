@@ -7,14 +7,6 @@
 
 namespace rekenbord::assets {
 
-QList<PictureRecipe> allPictures()
-{
-    QList<PictureRecipe> all;
-    all += sharedPictures();
-    all += shellPictures();
-    return all;
-}
-
 QImage blank(QSize size)
 {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);

@@ -1,0 +1,19 @@
+// Every table of pictures.
+#include "assets/catalogue.h"
+
+namespace rekenbord::assets {
+
+QList<PictureRecipe> allPictures()
+{
+    QList<PictureRecipe> all;
+    all += sharedPictures();
+    all += shellPictures();
+    all += numberImagePictures();
+    all += splittingPictures();
+    all += bridgePictures();
+    all += drillPictures();
+    all += pendingPictures();
+    return all;
+}
+
+} // namespace rekenbord::assets
