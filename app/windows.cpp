@@ -11,6 +11,12 @@ void registerStandIns(Registry& r);
 void registerBoard(Registry& r);
 void registerChooserAndMenus(Registry& r);
 void registerCredits(Registry& r);
+void registerFlashAndPick(Registry& r);
+void registerLosse(Registry& r);
+void registerLosse2(Registry& r);
+void registerSplits2(Registry& r);
+void registerSplitsrij(Registry& r);
+void registerSplitsrijenA(Registry& r);
 
 void registerWindows()
 {
@@ -20,8 +26,15 @@ void registerWindows()
     registerBoard(r);
     registerChooserAndMenus(r);
     registerCredits(r);
-    // Exercise windows not built yet stand in with their leaving button.
+    // Exercise windows not built yet stand in with their leaving button; the
+    // families below replace theirs.
     registerStandIns(r);
+    registerFlashAndPick(r);
+    registerLosse(r);
+    registerLosse2(r);
+    registerSplits2(r);
+    registerSplitsrij(r);
+    registerSplitsrijenA(r);
 }
 
 } // namespace rekenbord

@@ -1,0 +1,7 @@
+#include "common/registry.h"
+
+namespace rekenbord {
+
+void registerLosse2(Registry&) {}
+
+} // namespace rekenbord

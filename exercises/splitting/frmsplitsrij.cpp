@@ -1,0 +1,7 @@
+#include "common/registry.h"
+
+namespace rekenbord {
+
+void registerSplitsrij(Registry&) {}
+
+} // namespace rekenbord

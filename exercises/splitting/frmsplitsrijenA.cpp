@@ -1,0 +1,7 @@
+#include "common/registry.h"
+
+namespace rekenbord {
+
+void registerSplitsrijenA(Registry&) {}
+
+} // namespace rekenbord
