@@ -1,7 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test.
+# Installs what is missing, builds and runs every test; then builds again
+# with AddressSanitizer and UndefinedBehaviorSanitizer (into build-asan, or
+# ASAN_BUILD_DIR) and runs every test there too, the monkey included.
+# SKIP_SANITIZERS=1 leaves the second build out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 tools/build.sh
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)"
+
+[ "${SKIP_SANITIZERS:-0}" = 1 ] && exit 0
+# LeakSanitizer cannot follow thread-local storage of the libraries it does
+# not know; what they keep until exit is listed in lsan.supp. The options
+# also hold for the picture baker, which runs sanitized while building.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="use_tls=0:suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+BUILD_DIR="${ASAN_BUILD_DIR:-build-asan}" CMAKE_EXTRA="-DREKENBORD_SANITIZE=ON" tools/build.sh
+ctest --test-dir "${ASAN_BUILD_DIR:-build-asan}" --output-on-failure --parallel "$(nproc)"

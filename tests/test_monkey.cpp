@@ -1,0 +1,54 @@
+// A child let loose: thousands of random clicks, pointer moves, typed and
+// pasted text, menu shortcuts, close requests and timer ticks, after each of
+// which the program must still run, leave the child a way on, and keep the
+// main window locked exactly when the lock says. A failure prints the seed
+// and the last steps; REKENBORD_MONKEY_SEED and REKENBORD_MONKEY_STEPS replay
+// or lengthen a run (build/tools/rekenbord_monkey runs a long one).
+#include <QtTest>
+
+#include "monkey.h"
+#include "testkit.h"
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aChildCannotCrashOrStrandTheProgram()
+    {
+        const std::uint64_t seed = monkey::seedFromEnvironment(20240314);
+        const long long steps = monkey::stepsFromEnvironment(4000);
+        const monkey::Report r = monkey::run(seed, steps);
+        if (r.ok)
+            qInfo("%s", qPrintable(r.describe()));
+        QVERIFY2(r.ok, qPrintable(r.describe()));
+        QCOMPARE(r.steps, steps);
+        // A run this long reaches the credits' end and every corner of the shell.
+        if (steps >= 4000) {
+            QVERIFY(r.programEnds > 0);
+            for (const char* w : {"frmkiesbasis", "frmSplash", "frmbasis", "frmbasis2", "frminfo"})
+                QVERIFY2(r.windowsSeen.contains(QLatin1String(w)), w);
+        }
+    }
+
+    // The stranding check itself: a window whose only button is covered, or
+    // off, leaves the child nowhere to go.
+    void theStrandingCheckSeesACoveredButton()
+    {
+        testkit::startFresh();
+        QVERIFY(monkey::strandedReason().isEmpty());
+        testkit::click("frmmecenaat1", "cmdkombinnen");
+        QWidget* board = testkit::window("frmkiesbasis");
+        QVERIFY(monkey::usable(board));
+        QVERIFY(monkey::strandedReason().isEmpty());
+        board->setEnabled(false);
+        QVERIFY(!monkey::usable(board));
+        QVERIFY(!monkey::strandedReason().isEmpty());
+        board->setEnabled(true);
+        QLabel cover(board);
+        cover.setGeometry(board->rect());
+        cover.show();
+        QVERIFY(!monkey::usable(board));
+    }
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "test_monkey.moc"
