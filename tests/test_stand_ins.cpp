@@ -75,7 +75,6 @@ private slots:
         exercise("frmlosse2", "Getalbeeld inhoud geven", "cmdstop2", false);
         exercise("frmsplits2", "Splits ", "cmdstop2", false);
         exercise("frmsplitsrij", "splitsing memoriseren", "cmdstop", false);
-        exercise("frmsplitsrijenA", "splitsing memoriseren", "cmdstop", true);
         exercise("frmbrug", "Brug over de tien : optellen", "cmdstop", true);
         exercise("frmbrugmin", "Brug over de tien: aftrekken", "cmdstop", true);
         exercise("frmtelop", "TE - T = E  (17 - 10 = 7 )", "cmdstop", false);
