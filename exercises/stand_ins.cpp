@@ -64,8 +64,6 @@ const StandInDesign boardExercises[] = {
     // Splitting numbers
     {"frmsplits2", "Splits ", 11880, 7770, 0xD6D6D6,
      Centre::Load, "cmdstop2", {9120, 6840, 855, 855}, "stop !", board},
-    {"frmsplitsrij", "splitsing memoriseren", 11880, 7800, systemFace,
-     Centre::Load, "cmdstop", {120, 6600, 1575, 915}, "stop !", board},
     // Bridge over ten
     {"frmbrug", "Brug over de tien : optellen", 11880, 7935, 0xCECECE,
      Centre::LoadAndActivation, "cmdstop", {10320, 5400, 1455, 735}, "STOP", board},

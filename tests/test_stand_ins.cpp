@@ -74,7 +74,6 @@ private slots:
         exercise("frmlosse", "Getalbeeld opbouwen : hoeveel figuurtjes tel je? ", "cmdstop2", false);
         exercise("frmlosse2", "Getalbeeld inhoud geven", "cmdstop2", false);
         exercise("frmsplits2", "Splits ", "cmdstop2", false);
-        exercise("frmsplitsrij", "splitsing memoriseren", "cmdstop", false);
         exercise("frmbrug", "Brug over de tien : optellen", "cmdstop", true);
         exercise("frmbrugmin", "Brug over de tien: aftrekken", "cmdstop", true);
         exercise("frmtelop", "TE - T = E  (17 - 10 = 7 )", "cmdstop", false);
