@@ -59,8 +59,6 @@ const StandInDesign boardExercises[] = {
      Centre::LoadAndActivation, "cmdstop2", {10560, 6840, 1095, 855}, "stop !", board},
     {"frmlosse", "Getalbeeld opbouwen : hoeveel figuurtjes tel je? ", 11880, 7935, 0xD6D6D6,
      Centre::Load, "cmdstop2", {10560, 6960, 1095, 855}, "stop !", board},
-    {"frmlosse2", "Getalbeeld inhoud geven", 11880, 7935, 0xD6D6D6,
-     Centre::Load, "cmdstop2", {10680, 6840, 1095, 855}, "stop !", board},
     // Splitting numbers
     {"frmsplits2", "Splits ", 11880, 7770, 0xD6D6D6,
      Centre::Load, "cmdstop2", {9120, 6840, 855, 855}, "stop !", board},
