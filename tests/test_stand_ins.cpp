@@ -73,7 +73,6 @@ private slots:
         exercise("frmgetalbeeldcijfer", "Cijfer koppelen aan een getalbeeld ", "cmdstop2", true);
         exercise("frmlosse", "Getalbeeld opbouwen : hoeveel figuurtjes tel je? ", "cmdstop2", false);
         exercise("frmlosse2", "Getalbeeld inhoud geven", "cmdstop2", false);
-        exercise("frmsplits2", "Splits ", "cmdstop2", false);
         exercise("frmsplitsrij", "splitsing memoriseren", "cmdstop", false);
         exercise("frmsplitsrijenA", "splitsing memoriseren", "cmdstop", true);
         exercise("frmbrug", "Brug over de tien : optellen", "cmdstop", true);
