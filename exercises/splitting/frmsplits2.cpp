@@ -31,14 +31,17 @@ constexpr std::array<QPoint, 10> figuurPlaats = {
 
 QString stapTekst(int k) { return tekst(k) + QStringLiteral(" + . "); }
 
-} // namespace
-
+// Row k of the splittings of n, k + (n - k): " 3  +  4 ". The rows of 10 are
+// one blank wider on the right so that " 10 " fits and the plus signs of one
+// number stand in one column.
 QString splitsingRij(int n, int k)
 {
     const int tweedeBreedte = n == 10 ? 4 : 3;
     return (tekst(k) + u' ').rightJustified(3) + QStringLiteral(" + ")
          + (tekst(n - k) + u' ').rightJustified(tweedeBreedte);
 }
+
+} // namespace
 
 Splits2::Splits2()
     : Window({"frmsplits2", QStringLiteral("Splits "), Border::Sizable, 11880, 7770, 0xD6D6D6})

@@ -1,15 +1,9 @@
 #pragma once
-#include <QString>
 #include <array>
 
 #include "common/window.h"
 
 namespace rekenbord {
-
-// Row k of the list of all splittings of n (k + (n - k)), as the window
-// writes it: " 3  +  4 ". The rows of 10 are one blank wider on the right so
-// that " 10 " fits and the plus signs of one number stand in one column.
-QString splitsingRij(int n, int k);
 
 // frmsplits2: every splitting of a number from 2 to 10. On the right the child
 // picks the number and reads the column of its splittings; on the left the
