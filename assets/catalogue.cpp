@@ -1,4 +1,6 @@
 // Every table of pictures.
+#include <QSet>
+
 #include "assets/catalogue.h"
 
 namespace rekenbord::assets {
@@ -12,7 +14,12 @@ QList<PictureRecipe> allPictures()
     all += splittingPictures();
     all += bridgePictures();
     all += drillPictures();
-    all += pendingPictures();
+    QSet<QString> drawn;
+    for (const PictureRecipe& r : all)
+        drawn.insert(r.name);
+    for (const PictureRecipe& r : pendingPictures())
+        if (!drawn.contains(r.name))
+            all.append(r);
     return all;
 }
 

@@ -1,3 +1,6 @@
+// Grey boxes for pictures whose recipes are still being drawn. A name that a
+// real table already holds is left out (see catalogue.cpp), so a recipe
+// replaces its box as soon as it is merged.
 #include <QPainter>
 
 #include "assets/catalogue.h"
@@ -16,24 +19,33 @@ QImage placeholder(QSize s)
     return img;
 }
 
-QList<PictureRecipe> numbered(const char* stem, QSize size)
-{
-    QList<PictureRecipe> list;
-    for (int k = 1; k <= 10; ++k)
-        list.append({QStringLiteral("%1 %2").arg(QLatin1String(stem)).arg(k), size, placeholder});
-    return list;
-}
-
 } // namespace
 
 QList<PictureRecipe> pendingPictures()
 {
-    QList<PictureRecipe> list = {
-        {"gong", {145, 200}, placeholder},
-        {"blauweauto", {32, 32}, placeholder},
-        {"pijl klein", {23, 15}, placeholder},
-    };
-    list << numbered("getalkaart", {100, 43}) << numbered("getalprent", {27, 33}) << numbered("figuurtje", {32, 32});
+    QList<PictureRecipe> list;
+    const auto box = [&list](const QString& name, QSize size) { list.append({name, size, placeholder}); };
+    for (int k = 1; k <= 10; ++k) {
+        box(QStringLiteral("getalkaart %1").arg(k), {100, 43});
+        box(QStringLiteral("getalbeeld %1").arg(k), {400, 200});
+        box(QStringLiteral("getalbeeld klein %1").arg(k), {100, 50});
+        box(QStringLiteral("getalprent %1").arg(k), {27, 33});
+        box(QStringLiteral("figuurtje %1").arg(k), {32, 32});
+    }
+    for (const char* name : {"figuurtje 1b", "blauweauto", "pijl 3D links", "pijl 3D rechts", "pijl 3D omhoog",
+                             "pijl 3D omlaag", "verkeerslicht rood", "verkeerslicht groen", "plusteken", "minteken"})
+        box(QString::fromLatin1(name), {32, 32});
+    box("pijl breed", {65, 37});
+    box("pijl klein", {23, 15});
+    box("pijl klein omhoog", {23, 15});
+    box("gong", {145, 200});
+    box("appels", {64, 30});
+    box("brugbord", {60, 52});
+    box("afdekprent plus", {380, 290});
+    box("afdekprent min", {380, 277});
+    box("uil", {80, 85});
+    for (const char* colour : {"rood", "groen", "geel", "blauw"})
+        box(QStringLiteral("potlood %1").arg(QLatin1String(colour)), {220, 41});
     return list;
 }
 

@@ -60,8 +60,6 @@ const StandInDesign boardExercises[] = {
     {"frmlosse", "Getalbeeld opbouwen : hoeveel figuurtjes tel je? ", 11880, 7935, 0xD6D6D6,
      Centre::Load, "cmdstop2", {10560, 6960, 1095, 855}, "stop !", board},
     // Splitting numbers
-    {"frmsplits2", "Splits ", 11880, 7770, 0xD6D6D6,
-     Centre::Load, "cmdstop2", {9120, 6840, 855, 855}, "stop !", board},
     // Bridge over ten
     {"frmbrug", "Brug over de tien : optellen", 11880, 7935, 0xCECECE,
      Centre::LoadAndActivation, "cmdstop", {10320, 5400, 1455, 735}, "STOP", board},

@@ -72,7 +72,6 @@ private slots:
         exercise("frmgetalbeeld2", "Getalbeeld binnen 10 : kijk, onthoud en kies klik op juiste cijfer of getal", "cmdstop2", true);
         exercise("frmgetalbeeldcijfer", "Cijfer koppelen aan een getalbeeld ", "cmdstop2", true);
         exercise("frmlosse", "Getalbeeld opbouwen : hoeveel figuurtjes tel je? ", "cmdstop2", false);
-        exercise("frmsplits2", "Splits ", "cmdstop2", false);
         exercise("frmbrug", "Brug over de tien : optellen", "cmdstop", true);
         exercise("frmbrugmin", "Brug over de tien: aftrekken", "cmdstop", true);
         exercise("frmtelop", "TE - T = E  (17 - 10 = 7 )", "cmdstop", false);
