@@ -1,7 +1,5 @@
 // The exercise windows that are not built yet: every one opens as itself and
 // takes the child back the way the finished window will.
-#include <QGuiApplication>
-#include <QScreen>
 #include <QtTest>
 
 #include "common/activation.h"
@@ -35,17 +33,6 @@ protected:
 private:
     QStringList names_;
 };
-
-// In the middle of the screen. A window centred before it is first shown
-// does not know its frame yet, so it may lie off by up to the frame's size.
-bool centred(QWidget* w)
-{
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect outer = w->frameGeometry();
-    const QSize frame = outer.size() - w->size();
-    const QPoint off = outer.center() - screen.center();
-    return qAbs(off.x()) <= frame.width() + 1 && qAbs(off.y()) <= frame.height() + 1;
-}
 
 } // namespace
 
@@ -151,7 +138,7 @@ private slots:
         QCOMPARE(w->objectName(), name);
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(bool(w->windowFlags() & Qt::FramelessWindowHint), drill);
-        QVERIFY(centred(w));
+        QVERIFY(testkit::centred(w));
         QVERIFY(testkit::control<QLabel>(w, "lblkomtlater")->isVisible());
 
         QLabel* score = drill ? testkit::control<QLabel>(w, "Lbltotaal") : nullptr;
@@ -193,7 +180,7 @@ private slots:
         testkit::settle();
         QVERIFY(w->isVisible());
         QVERIFY(testkit::control<QPushButton>(w, stop)->isVisible());
-        QCOMPARE(centred(w), centresAgain);
+        QCOMPARE(testkit::centred(w), centresAgain);
         testkit::click(testkit::control<QPushButton>(w, stop));
         QVERIFY(testkit::enabled("MDIForm2"));
         QVERIFY(!log.entries.join(' ').contains("MDIForm2"));
