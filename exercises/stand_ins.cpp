@@ -51,12 +51,6 @@ constexpr Bgr systemFace = 0xFFFFFFFF;
 
 const StandInDesign boardExercises[] = {
     // Number images
-    {"frmgetalbeeld", "Getalbeeld binnen 10 : kijk, onthoud en kies klik op hetzelfde getalbeeld", 11880, 7920, 0xC9C9C9,
-     Centre::Activation, "cmdstop2", {10560, 6840, 1095, 855}, "stop !", board},
-    {"frmgetalbeeld2", "Getalbeeld binnen 10 : kijk, onthoud en kies klik op juiste cijfer of getal", 11880, 7920, 0xC9C9C9,
-     Centre::Activation, "cmdstop2", {10560, 6840, 1095, 855}, "stop !", board},
-    {"frmgetalbeeldcijfer", "Cijfer koppelen aan een getalbeeld ", 11880, 7920, 0xC9C9C9,
-     Centre::LoadAndActivation, "cmdstop2", {10560, 6840, 1095, 855}, "stop !", board},
     {"frmlosse", "Getalbeeld opbouwen : hoeveel figuurtjes tel je? ", 11880, 7935, 0xD6D6D6,
      Centre::Load, "cmdstop2", {10560, 6960, 1095, 855}, "stop !", board},
     // Splitting numbers

@@ -54,6 +54,11 @@ void tick(QWidget* window, const QString& timer);
 // Lets queued window-system events (activation, exposure) arrive.
 void settle();
 
+// Whether a top-level window stands in the middle of the screen. A window
+// centred before it is first shown does not know its frame yet, so it may lie
+// off by up to the frame's size.
+bool centred(QWidget* window);
+
 // Whether the window is on screen and enabled.
 bool shown(const char* name);
 bool enabled(const char* name);
