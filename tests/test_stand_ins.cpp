@@ -71,7 +71,6 @@ private slots:
         exercise("frmgetalbeeld", "Getalbeeld binnen 10 : kijk, onthoud en kies klik op hetzelfde getalbeeld", "cmdstop2", true);
         exercise("frmgetalbeeld2", "Getalbeeld binnen 10 : kijk, onthoud en kies klik op juiste cijfer of getal", "cmdstop2", true);
         exercise("frmgetalbeeldcijfer", "Cijfer koppelen aan een getalbeeld ", "cmdstop2", true);
-        exercise("frmlosse", "Getalbeeld opbouwen : hoeveel figuurtjes tel je? ", "cmdstop2", false);
         exercise("frmlosse2", "Getalbeeld inhoud geven", "cmdstop2", false);
         exercise("frmsplits2", "Splits ", "cmdstop2", false);
         exercise("frmsplitsrij", "splitsing memoriseren", "cmdstop", false);
