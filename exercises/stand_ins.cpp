@@ -51,8 +51,6 @@ constexpr Bgr systemFace = 0xFFFFFFFF;
 
 const StandInDesign boardExercises[] = {
     // Number images
-    {"frmlosse", "Getalbeeld opbouwen : hoeveel figuurtjes tel je? ", 11880, 7935, 0xD6D6D6,
-     Centre::Load, "cmdstop2", {10560, 6960, 1095, 855}, "stop !", board},
     // Splitting numbers
     // Bridge over ten
     {"frmbrug", "Brug over de tien : optellen", 11880, 7935, 0xCECECE,

@@ -55,7 +55,6 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(caption) << QString::fromLatin1(stop) << board << hidesFirst
                                 << centresAgain;
         };
-        exercise("frmlosse", "Getalbeeld opbouwen : hoeveel figuurtjes tel je? ", "cmdstop2", false);
         exercise("frmbrug", "Brug over de tien : optellen", "cmdstop", true);
         exercise("frmbrugmin", "Brug over de tien: aftrekken", "cmdstop", true);
         exercise("frmtelop", "TE - T = E  (17 - 10 = 7 )", "cmdstop", false);
