@@ -1,6 +1,4 @@
 // Every table of pictures.
-#include <QSet>
-
 #include "assets/catalogue.h"
 
 namespace rekenbord::assets {
@@ -14,12 +12,6 @@ QList<PictureRecipe> allPictures()
     all += splittingPictures();
     all += bridgePictures();
     all += drillPictures();
-    QSet<QString> drawn;
-    for (const PictureRecipe& r : all)
-        drawn.insert(r.name);
-    for (const PictureRecipe& r : pendingPictures())
-        if (!drawn.contains(r.name))
-            all.append(r);
     return all;
 }
 
