@@ -38,8 +38,8 @@ T* control(const char* window, const QString& name)
     return control<T>(testkit::window(window), name);
 }
 
-// A click of the left button in the middle of a control (a real click through
-// the window system, so what lies in front takes it).
+// A click of the left button in the middle of a control, delivered to that
+// control (to test what lies in front, click the control in front).
 void click(QWidget* control);
 // A click on a control of a named window.
 void click(const char* window, const QString& control);
