@@ -50,8 +50,6 @@ constexpr Twips drillStop{3720, 4920, 975, 855};
 constexpr Bgr systemFace = 0xFFFFFFFF;
 
 const StandInDesign boardExercises[] = {
-    // Number images
-    // Splitting numbers
     // Bridge over ten
     {"frmbrug", "Brug over de tien : optellen", 11880, 7935, 0xCECECE,
      Centre::LoadAndActivation, "cmdstop", {10320, 5400, 1455, 735}, "STOP", board},
