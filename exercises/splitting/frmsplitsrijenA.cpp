@@ -5,6 +5,7 @@
 #include "common/getalbeeld.h"
 #include "common/numbers.h"
 #include "common/registry.h"
+#include "exercises/splitting/splitting.h"
 
 namespace rekenbord {
 
@@ -18,9 +19,6 @@ constexpr Bgr lichtgroen = 0x80FF80;
 constexpr Bgr wit = 0xFFFFFF;
 constexpr Bgr blauwgroen = 0x808000;
 
-// Ball j (1..10) stands at place j - 1 of the number image, so balls 1..n
-// form the getalbeeld of n.
-constexpr getalbeeld::Tienvak ballen{{600, 1140, 1680, 2220, 2760}, {720, 1320}, 375, 375};
 
 // The step buttons stand in rows of three; the last row keeps its middle
 // cell empty.
@@ -81,10 +79,10 @@ SplitsrijenA::SplitsrijenA()
     shape("Shape5", {3960, 0, 4455, 975}).fill(oranje).border(omlijning);
 
     // Ball 0 is never seen; it only fills out the array.
-    shpbol_[0] = &shape(indexed("shpbol", 0), {0, 6840, 375, 375}, Shape::Circle).border(omlijning);
+    shpbol_[0] = &shape(indexed("shpbol", 0), splitsen::bolPlaats(0), Shape::Circle).border(omlijning);
     shpbol_[0]->hide();
     for (int j = 1; j < stappen; ++j)
-        shpbol_[j] = &shape(indexed("shpbol", j), ballen.at(j - 1), Shape::Circle).fill(grijs).border(omlijning);
+        shpbol_[j] = &shape(indexed("shpbol", j), splitsen::bolPlaats(j), Shape::Circle).fill(grijs).border(omlijning);
 
     lblmemo_ = label(indexed("lblmemo", 0), {8760, 960, 2895, 6135})
                    .align(Qt::AlignHCenter | Qt::AlignTop).font("Arial", 21.75).background(oranje);
