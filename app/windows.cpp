@@ -17,6 +17,8 @@ void registerLosse2(Registry& r);
 void registerSplits2(Registry& r);
 void registerSplitsrij(Registry& r);
 void registerSplitsrijenA(Registry& r);
+void registerBridge(Registry& r);
+void registerDrills(Registry& r);
 
 void registerWindows()
 {
@@ -35,6 +37,8 @@ void registerWindows()
     registerSplits2(r);
     registerSplitsrij(r);
     registerSplitsrijenA(r);
+    registerBridge(r);
+    registerDrills(r);
 }
 
 } // namespace rekenbord

@@ -12,7 +12,6 @@ QList<PictureRecipe> allPictures()
     all += splittingPictures();
     all += bridgePictures();
     all += drillPictures();
-    all += pendingPictures();
     return all;
 }
 

@@ -32,8 +32,7 @@ QList<PictureRecipe> numberImagePictures();
 QList<PictureRecipe> splittingPictures();
 QList<PictureRecipe> bridgePictures();
 QList<PictureRecipe> drillPictures();
-// Stand-in drawings for pictures whose recipes are still being made.
-QList<PictureRecipe> pendingPictures();
+
 
 // A transparent image of the given size.
 QImage blank(QSize size);

@@ -131,4 +131,37 @@ void Button::paintEvent(QPaintEvent* e)
     p.drawText(QRect(0, top + is.height() + gap, width(), textHeight), Qt::AlignHCenter | Qt::AlignTop, text());
 }
 
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {}
+
+void OptionButton::setButtonLike(bool on)
+{
+    buttonLike_ = on;
+    update();
+}
+
+void OptionButton::paintEvent(QPaintEvent* e)
+{
+    if (!buttonLike_) {
+        QRadioButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.state |= isChecked() || isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+    if (isChecked())
+        option.state |= QStyle::State_On;
+    option.text = text();
+    option.icon = icon();
+    option.iconSize = iconSize();
+    option.palette.setColor(QPalette::Button, palette().color(QPalette::Window));
+    option.palette.setColor(QPalette::ButtonText, palette().color(QPalette::WindowText));
+    p.drawControl(QStyle::CE_PushButton, option);
+}
+
+bool OptionButton::hitButton(const QPoint& pos) const
+{
+    return buttonLike_ ? rect().contains(pos) : QRadioButton::hitButton(pos);
+}
+
 } // namespace rekenbord

@@ -4,6 +4,7 @@
 // keeps its text exactly as set, and a push button that can stand its
 // picture above its caption.
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QWidget>
 #include <optional>
@@ -24,6 +25,7 @@ public:
     Shape& kind(Kind k);
 
     std::optional<QColor> fillColour() const { return fill_; }
+    std::optional<QColor> borderColour() const { return border_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -78,6 +80,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+};
+
+// An option button. In the button-like style it looks like a push button (its
+// background is the face, its caption or picture stands on it), is drawn
+// pressed while it is chosen, and its whole face takes the click.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent);
+    void setButtonLike(bool on);
+    bool isButtonLike() const { return buttonLike_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    bool buttonLike_ = false;
 };
 
 } // namespace rekenbord

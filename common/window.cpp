@@ -139,6 +139,16 @@ Declared<W>& Declared<W>::readOnly()
     return *this;
 }
 
+template <class W>
+Declared<W>& Declared<W>::buttonLike()
+{
+    if constexpr (std::is_same_v<W, QRadioButton>) {
+        if (auto* o = qobject_cast<OptionButton*>(w_))
+            o->setButtonLike(true);
+    }
+    return *this;
+}
+
 template class Declared<QPushButton>;
 template class Declared<QLabel>;
 template class Declared<QLineEdit>;
@@ -255,8 +265,9 @@ Declared<TextArea> Window::textArea(const QString& name, Twips place, const QStr
 
 Declared<QRadioButton> Window::option(const QString& name, Twips place, const QString& caption, QWidget* in)
 {
-    auto* r = new QRadioButton(caption, nullptr);
+    auto* r = new OptionButton(nullptr);
     adopt(r, name, place, in);
+    r->setText(caption);
     return Declared<QRadioButton>(r);
 }
 

@@ -57,6 +57,7 @@ public:
     Declared& picture(const char* name);  // button: its picture; image: the picture shown
     Declared& stretch();                  // image: the picture fills the control
     Declared& readOnly();                 // text box
+    Declared& buttonLike();               // option: drawn as a push button, pressed while chosen
 
 private:
     W* w_;

@@ -50,24 +50,6 @@ constexpr Twips drillStop{3720, 4920, 975, 855};
 constexpr Bgr systemFace = 0xFFFFFFFF;
 
 const StandInDesign boardExercises[] = {
-    // Number images
-    {"frmgetalbeeld", "Getalbeeld binnen 10 : kijk, onthoud en kies klik op hetzelfde getalbeeld", 11880, 7920, 0xC9C9C9,
-     Centre::Activation, "cmdstop2", {10560, 6840, 1095, 855}, "stop !", board},
-    {"frmgetalbeeld2", "Getalbeeld binnen 10 : kijk, onthoud en kies klik op juiste cijfer of getal", 11880, 7920, 0xC9C9C9,
-     Centre::Activation, "cmdstop2", {10560, 6840, 1095, 855}, "stop !", board},
-    {"frmgetalbeeldcijfer", "Cijfer koppelen aan een getalbeeld ", 11880, 7920, 0xC9C9C9,
-     Centre::LoadAndActivation, "cmdstop2", {10560, 6840, 1095, 855}, "stop !", board},
-    {"frmlosse", "Getalbeeld opbouwen : hoeveel figuurtjes tel je? ", 11880, 7935, 0xD6D6D6,
-     Centre::Load, "cmdstop2", {10560, 6960, 1095, 855}, "stop !", board},
-    {"frmlosse2", "Getalbeeld inhoud geven", 11880, 7935, 0xD6D6D6,
-     Centre::Load, "cmdstop2", {10680, 6840, 1095, 855}, "stop !", board},
-    // Splitting numbers
-    {"frmsplits2", "Splits ", 11880, 7770, 0xD6D6D6,
-     Centre::Load, "cmdstop2", {9120, 6840, 855, 855}, "stop !", board},
-    {"frmsplitsrij", "splitsing memoriseren", 11880, 7800, systemFace,
-     Centre::Load, "cmdstop", {120, 6600, 1575, 915}, "stop !", board},
-    {"frmsplitsrijenA", "splitsing memoriseren", 11880, 7800, systemFace,
-     Centre::LoadAndActivation, "cmdstop", {120, 6600, 1575, 915}, "stop !", board},
     // Bridge over ten
     {"frmbrug", "Brug over de tien : optellen", 11880, 7935, 0xCECECE,
      Centre::LoadAndActivation, "cmdstop", {10320, 5400, 1455, 735}, "STOP", board},

@@ -146,6 +146,13 @@ private slots:
         QTest::newRow("red parcel") << "tekening pakje" << QColor("#DD2E44") << QColor("#FDD888") << 200;
         QTest::newRow("grey shirt") << "kinderprent 4" << QColor("#99AAB5") << QColor("#4289C1") << 5000;
         QTest::newRow("brown shepherd") << "herder" << QColor("#8B5A2B") << QColor("#4289C1") << 80;
+        QTest::newRow("yellow dog head") << "figuurtje 2" << QColor("#FFCC4D") << QColor("#D99E82") << 100;
+        QTest::newRow("red-orange hair") << "figuurtje 3" << QColor("#E2571E") << QColor("#FFAC33") << 60;
+        QTest::newRow("pinkish fox") << "figuurtje 5" << QColor("#F7A07E") << QColor("#F18F26") << 80;
+        QTest::newRow("white cat") << "figuurtje 6" << QColor("#F5F8FA") << QColor("#FFCC4D") << 150;
+        QTest::newRow("yellow bear") << "figuurtje 9" << QColor("#FFCC4D") << QColor("#C1694F") << 100;
+        QTest::newRow("bear in profile") << "figuurtje 8" << QColor("#FFCC4D") << QColor("#C1694F") << 80;
+        QTest::newRow("yellow hair") << "figuurtje 10" << QColor("#FFD21F") << QColor("#FFAC33") << 60;
     }
     void tintsTakeTheirColour()
     {
@@ -184,6 +191,171 @@ private slots:
 
         const QImage pointer = image("wijzerprent");
         QCOMPARE(pointer.pixelColor(60, 100), colour(0xC0C0C0));
+    }
+
+    // The cells of every number image, sampled at their centres: the first K
+    // in number-image order filled, the rest outlined (or, on the small cards,
+    // left out), and the gaps between the cells white, for the split lines.
+    void numberImagesFillTheirCellsInOrder_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QList<int>>("lefts");
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<QList<int>>("tops");
+        QTest::addColumn<QList<int>>("bottoms");
+        QTest::addColumn<bool>("outlined");
+        QTest::newRow("getalbeeld") << "getalbeeld " << QList<int>{20, 97, 174, 251, 328} << QList<int>{72, 149, 226, 303, 380}
+                                    << QList<int>{23, 106} << QList<int>{81, 164} << true;
+        QTest::newRow("getalbeeld klein") << "getalbeeld klein " << QList<int>{5, 24, 43, 63, 82} << QList<int>{18, 37, 56, 76, 95}
+                                          << QList<int>{6, 26} << QList<int>{20, 41} << true;
+        QTest::newRow("getalkaart") << "getalkaart " << QList<int>{2, 22, 42, 62, 82} << QList<int>{17, 37, 57, 77, 97}
+                                    << QList<int>{4, 23} << QList<int>{19, 38} << false;
+    }
+    void numberImagesFillTheirCellsInOrder()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QList<int>, lefts);
+        QFETCH(QList<int>, rights);
+        QFETCH(QList<int>, tops);
+        QFETCH(QList<int>, bottoms);
+        QFETCH(bool, outlined);
+        const QColor blue = colour(0xFF0000), navy = colour(0x800000), white = Qt::white;
+        // Column by column, the top cell before the bottom one.
+        const auto column = [](int place) { return place / 2; };
+        const auto row = [](int place) { return place % 2; };
+        for (int k = 1; k <= 10; ++k) {
+            const QImage img = image(qPrintable(prefix + QString::number(k)));
+            for (int place = 0; place < 10; ++place) {
+                const int c = column(place), r = row(place);
+                const QRect cell(QPoint(lefts[c], tops[r]), QPoint(rights[c], bottoms[r]));
+                const QString where = QStringLiteral("%1%2, place %3").arg(prefix).arg(k).arg(place);
+                if (place < k) {
+                    QVERIFY2(img.pixelColor(cell.center()) == blue && img.pixelColor(cell.topLeft()) == blue
+                                 && img.pixelColor(cell.bottomRight()) == blue,
+                             qPrintable(where));
+                } else {
+                    QVERIFY2(img.pixelColor(cell.center()) == white, qPrintable(where));
+                    const QColor edge = outlined ? navy : white;
+                    QVERIFY2(img.pixelColor(cell.topLeft()) == edge && img.pixelColor(cell.bottomRight()) == edge, qPrintable(where));
+                }
+                // Just outside the cell is white ground.
+                QVERIFY2(img.pixelColor(cell.left() - 1, cell.center().y()) == white, qPrintable(where));
+                QVERIFY2(img.pixelColor(cell.right() + 1, cell.center().y()) == white, qPrintable(where));
+                QVERIFY2(img.pixelColor(cell.center().x(), cell.top() - 1) == white, qPrintable(where));
+                QVERIFY2(img.pixelColor(cell.center().x(), cell.bottom() + 1) == white, qPrintable(where));
+            }
+            // Nothing blue but the filled cells.
+            int filledArea = 0;
+            for (int place = 0; place < k; ++place)
+                filledArea += (rights[column(place)] - lefts[column(place)] + 1) * (bottoms[row(place)] - tops[row(place)] + 1);
+            QCOMPARE(pixelsNear(img, blue, 0), filledArea);
+        }
+    }
+
+    void digitCardsShowTheirNumber()
+    {
+        QList<QImage> cards;
+        for (int k = 1; k <= 10; ++k) {
+            const QImage card = image(qPrintable("getalprent " + QString::number(k)));
+            QCOMPARE(card.pixelColor(0, 20), colour(0x808080));
+            QCOMPARE(card.pixelColor(13, 2), colour(0xFF0000)); // the band
+            // The number in dark blue below the band, within the leaf.
+            const QImage below = card.copy(1, 9, 25, 23);
+            QVERIFY2(pixelsNear(below, colour(0x800000), 30) > 25, qPrintable(QString::number(k)));
+            QCOMPARE(pixelsNear(card.copy(0, 31, 27, 2), colour(0x800000), 60), 0);
+            for (const QImage& other : cards)
+                QVERIFY(other != card);
+            cards.append(card);
+        }
+        // Both digits of 10 stand on the leaf, narrowed to fit.
+        const QImage ten = image("getalprent 10");
+        QVERIFY(pixelsNear(ten.copy(1, 9, 9, 23), colour(0x800000), 30) > 10);
+        QVERIFY(pixelsNear(ten.copy(17, 9, 9, 23), colour(0x800000), 30) > 10);
+    }
+
+    void arrowsPointTheirWay()
+    {
+        // The flat arrows: base along the top, apex at the bottom centre.
+        for (const char* name : {"pijl breed", "pijl klein"}) {
+            const QImage img = image(name);
+            const int w = img.width(), h = img.height();
+            QVERIFY2(near(img.pixelColor(w / 2, h / 3), colour(0xFF0000), 0), name);
+            QVERIFY2(qAlpha(img.pixel(w / 2, 0)) == 255, name);
+            QVERIFY2(qAlpha(img.pixel(w / 2, h - 1)) > 0, name);
+            QVERIFY2(qAlpha(img.pixel(1, h - 2)) == 0 && qAlpha(img.pixel(w - 2, h - 2)) == 0, name);
+        }
+        QCOMPARE(image("pijl klein omhoog"), image("pijl klein").mirrored(false, true));
+
+        // The block arrows: the left one turned or mirrored.
+        const QImage left = image("pijl 3D links");
+        QCOMPARE(qAlpha(left.pixel(1, 16)), 255);   // the point
+        QCOMPARE(qAlpha(left.pixel(30, 2)), 0);     // beside the shaft
+        QCOMPARE(qAlpha(left.pixel(30, 16)), 255);  // the shaft's end
+        QVERIFY(pixelsNear(left, colour(0x800000), 0) > 60); // the outline
+        QVERIFY(pixelsNear(left, colour(0xFF0000), 0) > 40);
+        QVERIFY(pixelsNear(left, colour(0xC0C0C0), 0) > 60);
+        QVERIFY(pixelsNear(left, Qt::white, 0) > 60);
+        QCOMPARE(image("pijl 3D rechts"), left.mirrored(true, false));
+        QCOMPARE(image("pijl 3D omhoog"), left.transformed(QTransform().rotate(90)));
+        QCOMPARE(image("pijl 3D omlaag"), left.transformed(QTransform().rotate(-90)));
+        QCOMPARE(qAlpha(image("pijl 3D omhoog").pixel(16, 1)), 255);
+        QCOMPARE(qAlpha(image("pijl 3D omlaag").pixel(16, 30)), 255);
+    }
+
+    void pencilsTakeTheirColour_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("tint");
+        QTest::newRow("red") << "potlood rood" << colour(0x0000FF);
+        QTest::newRow("green") << "potlood groen" << colour(0x00C000);
+        QTest::newRow("yellow") << "potlood geel" << colour(0x00FFFF);
+        QTest::newRow("blue") << "potlood blauw" << colour(0xFF0000);
+    }
+    void pencilsTakeTheirColour()
+    {
+        QFETCH(QString, name);
+        QFETCH(QColor, tint);
+        const QImage img = image(qPrintable(name));
+        QCOMPARE(img.pixelColor(110, 20), tint);                          // the middle band
+        QCOMPARE(img.pixel(110, 6), tint.lighter(150).rgb());             // lighter at the top
+        QCOMPARE(img.pixel(110, 35), tint.darker(150).rgb());             // darker at the bottom
+        QVERIFY(near(img.pixelColor(3, 20), tint, 30));       // the point
+        QCOMPARE(img.pixelColor(20, 20), colour(0x8CB4D2));   // bare wood
+        QCOMPARE(qAlpha(img.pixel(3, 3)), 0);
+        QCOMPARE(qAlpha(img.pixel(110, 1)), 0);
+    }
+
+    void paintedAndComposedPicturesShowTheirParts()
+    {
+        const QImage sign = image("brugbord");
+        QCOMPARE(sign.pixelColor(30, 48), colour(0x0000FF)); // the rim along the base
+        QCOMPARE(sign.pixelColor(30, 24), QColor(Qt::white));
+        QVERIFY(pixelsNear(sign, Qt::black, 40) > 40);
+        QVERIFY(pixelsNear(sign, colour(0xFF8000), 40) > 20);
+        QCOMPARE(qAlpha(sign.pixel(2, 2)), 0);
+
+        // One lamp lit, the others dark.
+        const QColor redLamp("#DD2E44"), greenLamp("#77B255"), amber("#FFCC4D");
+        const QImage stop = image("verkeerslicht rood"), go = image("verkeerslicht groen");
+        QVERIFY(pixelsNear(stop, redLamp, 6) > 20);
+        QCOMPARE(pixelsNear(stop, greenLamp, 6) + pixelsNear(stop, amber, 6), 0);
+        QVERIFY(pixelsNear(go, greenLamp, 6) > 20);
+        QCOMPARE(pixelsNear(go, redLamp, 6) + pixelsNear(go, amber, 6), 0);
+
+        const QImage gong = image("gong");
+        QCOMPARE(gong.pixelColor(6, 100), colour(0x808080)); // a post
+        QCOMPARE(qAlpha(gong.pixel(30, 190)), 0);
+        QVERIFY(pixelsNear(gong, colour(0x00C0FF), 40) > 500);
+
+        // A red apple and a yellow one.
+        const QImage apples = image("appels");
+        QVERIFY(pixelsNear(apples.copy(0, 0, 30, 30), QColor("#DD2E44"), 10) > 150);
+        QVERIFY(pixelsNear(apples.copy(34, 0, 30, 30), QColor("#FFCC4D"), 10) > 150);
+        QCOMPARE(pixelsNear(apples.copy(34, 0, 30, 30), QColor("#77B255"), 6), 0);
+
+        const QImage cover = image("afdekprent plus");
+        QCOMPARE(cover.pixelColor(190, 2), QColor(Qt::black));
+        QVERIFY(pixelsNear(cover, Qt::black, 0) < cover.width() * cover.height() / 2);
     }
 
     void figuresFillTheirPicture()

@@ -1,7 +1,5 @@
 // The exercise windows that are not built yet: every one opens as itself and
 // takes the child back the way the finished window will.
-#include <QGuiApplication>
-#include <QScreen>
 #include <QtTest>
 
 #include "common/activation.h"
@@ -36,17 +34,6 @@ private:
     QStringList names_;
 };
 
-// In the middle of the screen. A window centred before it is first shown
-// does not know its frame yet, so it may lie off by up to the frame's size.
-bool centred(QWidget* w)
-{
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect outer = w->frameGeometry();
-    const QSize frame = outer.size() - w->size();
-    const QPoint off = outer.center() - screen.center();
-    return qAbs(off.x()) <= frame.width() + 1 && qAbs(off.y()) <= frame.height() + 1;
-}
-
 } // namespace
 
 class StandInsTest : public QObject {
@@ -68,14 +55,6 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(caption) << QString::fromLatin1(stop) << board << hidesFirst
                                 << centresAgain;
         };
-        exercise("frmgetalbeeld", "Getalbeeld binnen 10 : kijk, onthoud en kies klik op hetzelfde getalbeeld", "cmdstop2", true);
-        exercise("frmgetalbeeld2", "Getalbeeld binnen 10 : kijk, onthoud en kies klik op juiste cijfer of getal", "cmdstop2", true);
-        exercise("frmgetalbeeldcijfer", "Cijfer koppelen aan een getalbeeld ", "cmdstop2", true);
-        exercise("frmlosse", "Getalbeeld opbouwen : hoeveel figuurtjes tel je? ", "cmdstop2", false);
-        exercise("frmlosse2", "Getalbeeld inhoud geven", "cmdstop2", false);
-        exercise("frmsplits2", "Splits ", "cmdstop2", false);
-        exercise("frmsplitsrij", "splitsing memoriseren", "cmdstop", false);
-        exercise("frmsplitsrijenA", "splitsing memoriseren", "cmdstop", true);
         exercise("frmbrug", "Brug over de tien : optellen", "cmdstop", true);
         exercise("frmbrugmin", "Brug over de tien: aftrekken", "cmdstop", true);
         exercise("frmtelop", "TE - T = E  (17 - 10 = 7 )", "cmdstop", false);
@@ -151,7 +130,7 @@ private slots:
         QCOMPARE(w->objectName(), name);
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(bool(w->windowFlags() & Qt::FramelessWindowHint), drill);
-        QVERIFY(centred(w));
+        QVERIFY(testkit::centred(w));
         QVERIFY(testkit::control<QLabel>(w, "lblkomtlater")->isVisible());
 
         QLabel* score = drill ? testkit::control<QLabel>(w, "Lbltotaal") : nullptr;
@@ -193,7 +172,7 @@ private slots:
         testkit::settle();
         QVERIFY(w->isVisible());
         QVERIFY(testkit::control<QPushButton>(w, stop)->isVisible());
-        QCOMPARE(centred(w), centresAgain);
+        QCOMPARE(testkit::centred(w), centresAgain);
         testkit::click(testkit::control<QPushButton>(w, stop));
         QVERIFY(testkit::enabled("MDIForm2"));
         QVERIFY(!log.entries.join(' ').contains("MDIForm2"));

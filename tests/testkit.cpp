@@ -1,6 +1,8 @@
 #include "testkit.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMetaObject>
 
 #include "app/program.h"
@@ -65,6 +67,15 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+bool centred(QWidget* w)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect outer = w->frameGeometry();
+    const QSize frame = outer.size() - w->size();
+    const QPoint off = outer.center() - screen.center();
+    return qAbs(off.x()) <= frame.width() + 1 && qAbs(off.y()) <= frame.height() + 1;
 }
 
 bool shown(const char* name) { return rekenbord::isWindowShown(QString::fromLatin1(name)); }

@@ -38,8 +38,8 @@ T* control(const char* window, const QString& name)
     return control<T>(testkit::window(window), name);
 }
 
-// A click of the left button in the middle of a control (a real click through
-// the window system, so what lies in front takes it).
+// A click of the left button in the middle of a control, delivered to that
+// control (to test what lies in front, click the control in front).
 void click(QWidget* control);
 // A click on a control of a named window.
 void click(const char* window, const QString& control);
@@ -53,6 +53,11 @@ void tick(QWidget* window, const QString& timer);
 
 // Lets queued window-system events (activation, exposure) arrive.
 void settle();
+
+// Whether a top-level window stands in the middle of the screen. A window
+// centred before it is first shown does not know its frame yet, so it may lie
+// off by up to the frame's size.
+bool centred(QWidget* window);
 
 // Whether the window is on screen and enabled.
 bool shown(const char* name);

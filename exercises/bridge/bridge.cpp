@@ -1,0 +1,7 @@
+#include "common/registry.h"
+
+namespace rekenbord {
+
+void registerBridge(Registry&) {}
+
+} // namespace rekenbord

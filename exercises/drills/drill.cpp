@@ -1,0 +1,7 @@
+#include "common/registry.h"
+
+namespace rekenbord {
+
+void registerDrills(Registry&) {}
+
+} // namespace rekenbord
