@@ -12,9 +12,20 @@
 class MonkeyTest : public QObject {
     Q_OBJECT
 private slots:
+    // Three children unless REKENBORD_MONKEY_SEED names one.
+    void aChildCannotCrashOrStrandTheProgram_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        if (const std::uint64_t seed = monkey::seedFromEnvironment(0)) {
+            QTest::addRow("seed %llu", qulonglong(seed)) << quint64(seed);
+            return;
+        }
+        for (quint64 seed : {20240314ULL, 7ULL, 1966ULL})
+            QTest::addRow("seed %llu", seed) << seed;
+    }
     void aChildCannotCrashOrStrandTheProgram()
     {
-        const std::uint64_t seed = monkey::seedFromEnvironment(20240314);
+        QFETCH(quint64, seed);
         const long long steps = monkey::stepsFromEnvironment(4000);
         const monkey::Report r = monkey::run(seed, steps);
         if (r.ok)

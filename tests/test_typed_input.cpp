@@ -51,18 +51,38 @@ bool readOnly(QWidget* box)
 QString textOf(QWidget* box) { return box->property("text").toString(); }
 void setTextOf(QWidget* box, const QString& t) { box->setProperty("text", t); }
 
-// Into the box through the window system: a click to give it the focus, all
-// selected, the text typed, Enter.
+// A button may have left the window (its stop): the child comes back to it.
+void showAgain(QWidget* w)
+{
+    if (w->isVisible())
+        return;
+    showWindow(w->objectName());
+    testkit::settle();
+}
+
+// A click into the box, as a child gives it the keyboard; false where the
+// box does not take it (disabled, or something lies in front of it).
+bool clickInto(QWidget* box)
+{
+    if (!box->isVisible() || !box->isEnabled())
+        return false;
+    monkey::clickAt(box);
+    return box->window()->focusWidget() == box;
+}
+
+// Into the box through the window system: all selected, the text typed, Enter.
 void typeInto(QWidget* box, const QString& text)
 {
-    monkey::clickAt(box);
+    if (!clickInto(box))
+        return;
     QTest::keyClick(box->window()->windowHandle(), Qt::Key_A, Qt::ControlModifier);
     monkey::type(box, text.left(300) + QLatin1Char('\n'));
 }
 
 void pasteInto(QWidget* box, const QString& text)
 {
-    monkey::clickAt(box);
+    if (!clickInto(box))
+        return;
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(box->window()->windowHandle(), Qt::Key_V, Qt::ControlModifier);
     testkit::settle();
@@ -258,6 +278,7 @@ private:
             for (QWidget* box : textBoxes(w)) {
                 if (readOnly(box))
                     continue;
+                showAgain(w);
                 setTextOf(box, text);
                 testkit::settle();
                 if (box->isVisible() && w->isVisible()) {
@@ -271,10 +292,7 @@ private:
             // Each of the window's buttons with the text in every box: the
             // checks take it as a child's answer.
             for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-                if (!w->isVisible()) {
-                    showWindow(window);
-                    testkit::settle();
-                }
+                showAgain(w);
                 if (!b->isVisible() || !b->isEnabled())
                     continue;
                 for (QWidget* box : textBoxes(w))
@@ -284,6 +302,7 @@ private:
                 const QString why = monkey::strandedReason();
                 QVERIFY2(why.isEmpty(), qPrintable(b->objectName() + " after \"" + shown + "\": " + why));
             }
+            showAgain(w);
         }
         if (!boxes.isEmpty())
             qInfo("%s: %lld text boxes, %d message boxes", qPrintable(window), qlonglong(boxes.size()), boxes_);
