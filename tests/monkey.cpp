@@ -313,6 +313,8 @@ private:
     QObject guard_; // owns the connections to the program's buttons
     QList<QPointer<QWidget>> watched_;
     QSet<QString> menusLoaded_;
+    std::map<QString, QPointer<QWidget>> created_; // every window as first created
+    bool startScreenGone_ = false;
     bool mainOpen_ = true; // the main window should be enabled
     QStringList outcome_;  // what the program did in this step
     std::vector<QString> history_;
@@ -334,6 +336,8 @@ void Child::restart()
     feedRandomness();
     watched_.clear();
     menusLoaded_.clear();
+    created_.clear();
+    startScreenGone_ = false;
     mainOpen_ = true;
     ends_ = testkit::endRequests();
     watchNewWindows();
@@ -600,6 +604,26 @@ QString Child::check()
 {
     if (QString why = strandedReason(); !why.isEmpty())
         return QStringLiteral("the child is stranded: ") + why;
+    // A window is created once and then only shown and hidden.
+    const Registry& r = Registry::instance();
+    for (const QString& name : r.names()) {
+        QWidget* w = r.existing(name);
+        auto known = created_.find(name);
+        if (known == created_.end()) {
+            if (w)
+                created_[name] = w;
+        } else if (known->second.isNull() || known->second.data() != w) {
+            return QStringLiteral("the window %1 was destroyed or replaced").arg(name);
+        }
+    }
+    // Every window is shown modeless.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return QStringLiteral("a modal window is open: ") + nameOf(modal);
+    // The start screen is shown once per run.
+    const bool startScreen = rekenbord::isWindowShown(QStringLiteral("frmmecenaat1"));
+    if (startScreen && startScreenGone_)
+        return QStringLiteral("the start screen came back");
+    startScreenGone_ = startScreenGone_ || !startScreen;
     QWidget* main = mainWindow();
     const bool open = !main->testAttribute(Qt::WA_Disabled);
     if (open != mainOpen_)
