@@ -453,9 +453,23 @@ QString Child::click()
     QPoint at = part.center();
     if (target == w || chance(0.3))
         at = part.topLeft() + QPoint(below(part.width()), below(part.height()));
-    const QString what = QStringLiteral("click %1 at %2,%3").arg(nameOf(target)).arg(at.x()).arg(at.y());
+    // Children double-click, and now and then press the other button (a
+    // text box then opens its menu, which the next click closes).
+    const int how = below(100);
+    const char* kind = how < 85 ? "click" : how < 97 ? "double-click" : "right-click";
+    const QString what = QStringLiteral("%1 %2 at %3,%4").arg(QLatin1String(kind), nameOf(target)).arg(at.x()).arg(at.y());
     doing(what);
-    clickAt(target, at);
+    if (how < 85) {
+        clickAt(target, at);
+    } else {
+        QWidget* top = target->window();
+        const QPoint p = target->mapTo(top, at);
+        if (how < 97)
+            QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+        else
+            QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, p);
+        testkit::settle();
+    }
     return what;
 }
 
@@ -495,11 +509,16 @@ QString Child::typeSomething()
     QString where = QStringLiteral("the focus of ") + into->objectName();
     if (chance(0.5)) {
         // Click into a text box first, as a child would.
-        QList<QWidget*> boxes;
+        // Mostly an answer box, where there is one.
+        QList<QWidget*> boxes, answerBoxes;
         for (QWidget* w : windows)
             for (QWidget* c : w->findChildren<QWidget*>())
                 if (isTextBox(c) && c->isVisible() && c->isEnabled())
-                    boxes << c;
+                    (c->property("readOnly").toBool() ? boxes : answerBoxes) << c;
+        if (!answerBoxes.isEmpty() && (boxes.isEmpty() || chance(0.8)))
+            boxes = answerBoxes;
+        else
+            boxes += answerBoxes;
         if (!boxes.isEmpty()) {
             QWidget* box = pick(boxes);
             doing(QStringLiteral("click into ") + nameOf(box));

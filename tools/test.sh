@@ -16,5 +16,8 @@ ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="use_tls=0:suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-BUILD_DIR="${ASAN_BUILD_DIR:-build-asan}" CMAKE_EXTRA="-DREKENBORD_SANITIZE=ON" tools/build.sh
-ctest --test-dir "${ASAN_BUILD_DIR:-build-asan}" --output-on-failure --parallel "$(nproc)"
+asan="${ASAN_BUILD_DIR:-build-asan}"
+BUILD_DIR="$asan" CMAKE_EXTRA="-DREKENBORD_SANITIZE=ON" tools/build.sh
+ctest --test-dir "$asan" --output-on-failure --parallel "$(nproc)"
+# A child of its own for the sanitized program, beside the test's three.
+"$asan/tools/rekenbord_monkey" 20000 4711
