@@ -30,7 +30,7 @@ struct Report {
     QString describe() const;
 };
 
-// Runs `steps` steps from `seed` in a freshly started program (offscreen).
+// Runs `steps` steps from `seed` in a freshly started program.
 // `progress`, if given, is called after every `every` steps; returning false
 // stops the run early (still ok).
 Report run(std::uint64_t seed, long long steps,
@@ -49,8 +49,9 @@ bool usable(QWidget* window);
 // leads on).
 QString strandedReason();
 
-// Text a child might type or paste, from a seed: digits, long digit strings,
-// letters, signs, blanks, other scripts, emoji, control characters.
+// Text a child might type or paste: digits, numbers that wrap in 16 or 32
+// bits, long digit strings, letters, signs, blanks, other scripts' digits,
+// emoji, direction marks, control characters, 10,000 characters at once.
 QStringList hostileTexts();
 
 // Types text into a window through the window system: it goes to the
