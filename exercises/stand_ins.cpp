@@ -50,11 +50,6 @@ constexpr Twips drillStop{3720, 4920, 975, 855};
 constexpr Bgr systemFace = 0xFFFFFFFF;
 
 const StandInDesign boardExercises[] = {
-    // Bridge over ten
-    {"frmbrug", "Brug over de tien : optellen", 11880, 7935, 0xCECECE,
-     Centre::LoadAndActivation, "cmdstop", {10320, 5400, 1455, 735}, "STOP", board},
-    {"frmbrugmin", "Brug over de tien: aftrekken", 11880, 7935, 0xCECECE,
-     Centre::LoadAndActivation, "cmdstop", {10320, 5400, 1455, 735}, "STOP", board},
     // Tens-and-units worksheets
     {"frmtelop", "TE - T = E  (17 - 10 = 7 )", 12000, 7680, 0xD6D6D6,
      Centre::Load, "cmdstop", {10800, 5880, 1095, 735}, nullptr, board},

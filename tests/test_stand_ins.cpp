@@ -55,8 +55,6 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(caption) << QString::fromLatin1(stop) << board << hidesFirst
                                 << centresAgain;
         };
-        exercise("frmbrug", "Brug over de tien : optellen", "cmdstop", true);
-        exercise("frmbrugmin", "Brug over de tien: aftrekken", "cmdstop", true);
         exercise("frmtelop", "TE - T = E  (17 - 10 = 7 )", "cmdstop", false);
         exercise("frmtelafE", "E - E = E ( 8 - 3 = 5 )", "cmdstop", false);
         exercise("frmtrekafTE", "TE - E = TE   (16 - 4 = 12 )", "cmdstop", false);
