@@ -6,36 +6,6 @@
 #include "common/registry.h"
 #include "testkit.h"
 
-namespace {
-
-// Writes down, in order, what happens to the named windows: shown, hidden,
-// enabled, disabled.
-class WindowLog : public QObject {
-public:
-    explicit WindowLog(QStringList names) : names_(std::move(names)) { qApp->installEventFilter(this); }
-    QStringList entries;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow() || !names_.contains(o->objectName()))
-            return false;
-        const auto* w = static_cast<QWidget*>(o);
-        switch (e->type()) {
-        case QEvent::Show: entries << "show " + o->objectName(); break;
-        case QEvent::Hide: entries << "hide " + o->objectName(); break;
-        case QEvent::EnabledChange: entries << (w->isEnabled() ? "enable " : "disable ") + o->objectName(); break;
-        default: break;
-        }
-        return false;
-    }
-
-private:
-    QStringList names_;
-};
-
-} // namespace
-
 class StandInsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -95,7 +65,7 @@ private slots:
 
         rekenbord::setWindowEnabled("MDIForm2", false);
         rekenbord::showWindow(back);
-        WindowLog log({name, "frmkiesbasis", "frmbasis", "frmbasis2", "MDIForm2"});
+        testkit::WindowLog log({name, "frmkiesbasis", "frmbasis", "frmbasis2", "MDIForm2"});
 
         rekenbord::showWindow(name);
         rekenbord::hideWindow(back);
