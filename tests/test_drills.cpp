@@ -651,6 +651,41 @@ private slots:
         QVERIFY(!x.seen("Cmdstop"));
     }
 
+    // The first showing of a subtraction drill closes the addition menu, also
+    // one not made yet; later showings leave it alone. An addition drill's
+    // stop opens it again.
+    void subtractionDrillClosesTheAdditionMenuOnce_data()
+    {
+        QTest::addColumn<bool>("menuExists");
+        QTest::newRow("addition menu not made yet") << false;
+        QTest::newRow("addition menu on screen and enabled") << true;
+    }
+    void subtractionDrillClosesTheAdditionMenuOnce()
+    {
+        QFETCH(bool, menuExists);
+        if (menuExists)
+            showWindow("frmbasis");
+        Drill x("mintrain40");
+        QVERIFY(testkit::existing("frmbasis"));
+        QVERIFY(!testkit::enabled("frmbasis"));
+        QCOMPARE(testkit::shown("frmbasis"), menuExists);
+
+        setWindowEnabled("frmbasis", true); // "plus"
+        x.start();
+        x.wholeMinute();
+        x.click("Cmdstop");
+        showWindow("mintrain40");
+        QVERIFY(testkit::enabled("frmbasis"));
+        Drill other("frmsom100");
+        QVERIFY(!testkit::enabled("frmbasis"));
+
+        Drill plus("teleen");
+        plus.start();
+        plus.wholeMinute();
+        plus.click("Cmdstop");
+        QVERIFY(testkit::shown("frmbasis") && testkit::enabled("frmbasis"));
+    }
+
     // The date and the time are kept up to date, also while the drill is hidden.
     void dateAndTime()
     {
