@@ -64,6 +64,12 @@ private slots:
         Registry::instance().window("frmbasis");
         Registry::instance().window("frmbasis2");
         showWindow(window);
+        if (button == "Cmdstop") {
+            // A drill is left only after a whole minute.
+            testkit::click(qPrintable(window), "cmdStart");
+            for (int second = 0; second <= 60; ++second)
+                testkit::tick(testkit::window(qPrintable(window)), "Tmrchrono");
+        }
         setWindowEnabled("MDIForm2", before);
         testkit::settle();
         testkit::click(testkit::control<QAbstractButton>(window.toLatin1().constData(), button));

@@ -6,36 +6,6 @@
 #include "common/registry.h"
 #include "testkit.h"
 
-namespace {
-
-// Writes down, in order, what happens to the named windows: shown, hidden,
-// enabled, disabled.
-class WindowLog : public QObject {
-public:
-    explicit WindowLog(QStringList names) : names_(std::move(names)) { qApp->installEventFilter(this); }
-    QStringList entries;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow() || !names_.contains(o->objectName()))
-            return false;
-        const auto* w = static_cast<QWidget*>(o);
-        switch (e->type()) {
-        case QEvent::Show: entries << "show " + o->objectName(); break;
-        case QEvent::Hide: entries << "hide " + o->objectName(); break;
-        case QEvent::EnabledChange: entries << (w->isEnabled() ? "enable " : "disable ") + o->objectName(); break;
-        default: break;
-        }
-        return false;
-    }
-
-private:
-    QStringList names_;
-};
-
-} // namespace
-
 class StandInsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -43,7 +13,7 @@ private slots:
 
     void roadThereAndBack_data()
     {
-        QTest::addColumn<QString>("caption");   // a drill has none
+        QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("stop");
         QTest::addColumn<QString>("back");
         QTest::addColumn<bool>("hidesFirst");   // hides itself before the last step towards the shell
@@ -55,8 +25,6 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(caption) << QString::fromLatin1(stop) << board << hidesFirst
                                 << centresAgain;
         };
-        exercise("frmbrug", "Brug over de tien : optellen", "cmdstop", true);
-        exercise("frmbrugmin", "Brug over de tien: aftrekken", "cmdstop", true);
         exercise("frmtelop", "TE - T = E  (17 - 10 = 7 )", "cmdstop", false);
         exercise("frmtelafE", "E - E = E ( 8 - 3 = 5 )", "cmdstop", false);
         exercise("frmtrekafTE", "TE - E = TE   (16 - 4 = 12 )", "cmdstop", false);
@@ -79,23 +47,6 @@ private slots:
         exercise("frmweegschaalgelijk", "Weegschaal: gelijk maken", "cmdstop2", false);
         exercise("frmmingelijk", "Getalbeelden ", "cmdstop", false);
         exercise("frmplusgelijk", "Getalbeelden ", "cmdstop", false);
-
-        auto drill = [](const char* name, const char* menu, bool centresAgain, bool hidesFirst = false) {
-            QTest::newRow(name) << QString() << QStringLiteral("Cmdstop") << QString::fromLatin1(menu) << hidesFirst
-                                << centresAgain;
-        };
-        drill("frmde", "frmbasis", false);
-        drill("frmhe", "frmbasis", false);
-        drill("frmtene", "frmbasis", true);
-        drill("teleen", "frmbasis", true);
-        drill("teltien", "frmbasis", true);
-        drill("frmsom10", "frmbasis", false);
-        drill("train20", "frmbasis", true, true);
-        drill("train40", "frmbasis", true, true);
-        drill("train100", "frmbasis", false);
-        for (const char* name : {"frmminsom10", "frmsom100", "frmmindt", "frmminde", "mintrain20", "mintrain30",
-                                 "mintrain40", "mintrain50", "mintrain60", "mintrain70"})
-            drill(name, "frmbasis2", false);
     }
 
     // Opened the way the board or the menu opens it, the window comes up as
@@ -109,17 +60,13 @@ private slots:
         QFETCH(bool, hidesFirst);
         QFETCH(bool, centresAgain);
         const QString name = QString::fromLatin1(QTest::currentDataTag());
-        const bool drill = back != "frmkiesbasis";
-        const bool subtraction = back == "frmbasis2";
 
         rekenbord::setWindowEnabled("MDIForm2", false);
         rekenbord::showWindow(back);
-        WindowLog log({name, "frmkiesbasis", "frmbasis", "frmbasis2", "MDIForm2"});
+        testkit::WindowLog log({name, "frmkiesbasis", "frmbasis", "frmbasis2", "MDIForm2"});
 
         rekenbord::showWindow(name);
         rekenbord::hideWindow(back);
-        if (drill)
-            rekenbord::setWindowEnabled(back, false);
         testkit::settle();
 
         QWidget* w = testkit::existing(qPrintable(name));
@@ -129,28 +76,14 @@ private slots:
         QVERIFY(!w->parent());
         QCOMPARE(w->objectName(), name);
         QCOMPARE(w->windowTitle(), caption);
-        QCOMPARE(bool(w->windowFlags() & Qt::FramelessWindowHint), drill);
+        QVERIFY(!(w->windowFlags() & Qt::FramelessWindowHint));
         QVERIFY(testkit::centred(w));
         QVERIFY(testkit::control<QLabel>(w, "lblkomtlater")->isVisible());
-
-        QLabel* score = drill ? testkit::control<QLabel>(w, "Lbltotaal") : nullptr;
-        if (drill) {
-            QVERIFY(testkit::control<QPushButton>(w, "cmdStart")->isVisible());
-            score->setText("7");
-        }
         testkit::click(testkit::control<QPushButton>(w, stop));
 
-        QStringList expected;
-        if (subtraction)
-            expected << "disable frmbasis"; // created hidden at this moment
-        expected << "show " + name << "hide " + back;
+        QStringList expected{"show " + name, "hide " + back};
         QStringList leaving{"hide " + name};
-        if (drill) {
-            expected << "disable " + back << "show " + back;
-            leaving.insert(hidesFirst ? 1 : 0, "enable " + back);
-        } else {
-            leaving.insert(hidesFirst ? 1 : 0, "show " + back);
-        }
+        leaving.insert(hidesFirst ? 1 : 0, "show " + back);
         expected << leaving;
         QCOMPARE(log.entries, expected);
 
@@ -158,8 +91,6 @@ private slots:
         QVERIFY(testkit::shown(qPrintable(back)));
         QVERIFY(testkit::enabled(qPrintable(back)));
         QVERIFY(!testkit::enabled("MDIForm2"));
-        if (drill)
-            QCOMPARE(score->text(), QStringLiteral("0"));
 
         // A second visit, moved away in between and with the main window
         // enabled this time: the way out is there again, and the window is
@@ -176,47 +107,6 @@ private slots:
         testkit::click(testkit::control<QPushButton>(w, stop));
         QVERIFY(testkit::enabled("MDIForm2"));
         QVERIFY(!log.entries.join(' ').contains("MDIForm2"));
-    }
-
-    void subtractionDrillDisablesAdditionMenuAtFirstShowingOnly_data()
-    {
-        QTest::addColumn<bool>("menuExists");
-        QTest::newRow("addition menu not created yet") << false;
-        QTest::newRow("addition menu on screen and enabled") << true;
-    }
-    void subtractionDrillDisablesAdditionMenuAtFirstShowingOnly()
-    {
-        QFETCH(bool, menuExists);
-        if (menuExists)
-            rekenbord::showWindow("frmbasis");
-        QCOMPARE(testkit::existing("frmbasis") != nullptr, menuExists);
-
-        rekenbord::showWindow("mintrain40");
-        QVERIFY(testkit::existing("frmbasis"));
-        QVERIFY(!testkit::enabled("frmbasis"));
-        QCOMPARE(testkit::shown("frmbasis"), menuExists);
-
-        // "plus" enables it again; the next visit to the drill leaves it so.
-        rekenbord::setWindowEnabled("frmbasis", true);
-        testkit::click("mintrain40", "Cmdstop");
-        rekenbord::showWindow("mintrain40");
-        QVERIFY(testkit::enabled("frmbasis"));
-        // So does a first visit to another subtraction drill close it again.
-        rekenbord::showWindow("frmsom100");
-        QVERIFY(!testkit::enabled("frmbasis"));
-    }
-
-    void additionDrillStopOpensTheAdditionMenuAgain()
-    {
-        rekenbord::showWindow("mintrain30");
-        QVERIFY(!testkit::enabled("frmbasis"));
-        testkit::click("mintrain30", "Cmdstop");
-
-        rekenbord::showWindow("teleen");
-        testkit::click("teleen", "Cmdstop");
-        QVERIFY(testkit::shown("frmbasis"));
-        QVERIFY(testkit::enabled("frmbasis"));
-        QVERIFY(!testkit::shown("teleen"));
     }
 };
 

@@ -78,6 +78,22 @@ bool centred(QWidget* w)
     return qAbs(off.x()) <= frame.width() + 1 && qAbs(off.y()) <= frame.height() + 1;
 }
 
+WindowLog::WindowLog(QStringList names) : names_(std::move(names)) { qApp->installEventFilter(this); }
+
+bool WindowLog::eventFilter(QObject* o, QEvent* e)
+{
+    if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow() || !names_.contains(o->objectName()))
+        return false;
+    const auto* w = static_cast<QWidget*>(o);
+    switch (e->type()) {
+    case QEvent::Show: entries << "show " + o->objectName(); break;
+    case QEvent::Hide: entries << "hide " + o->objectName(); break;
+    case QEvent::EnabledChange: entries << (w->isEnabled() ? "enable " : "disable ") + o->objectName(); break;
+    default: break;
+    }
+    return false;
+}
+
 bool shown(const char* name) { return rekenbord::isWindowShown(QString::fromLatin1(name)); }
 
 bool enabled(const char* name) { return rekenbord::isWindowEnabled(QString::fromLatin1(name)); }

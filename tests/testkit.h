@@ -3,6 +3,7 @@
 // controls and timers by their names, as any outside tool would.
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -58,6 +59,20 @@ void settle();
 // centred before it is first shown does not know its frame yet, so it may lie
 // off by up to the frame's size.
 bool centred(QWidget* window);
+
+// Writes down, in order, what happens to the named windows: "show name",
+// "hide name", "enable name", "disable name".
+class WindowLog : public QObject {
+public:
+    explicit WindowLog(QStringList names);
+    QStringList entries;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QStringList names_;
+};
 
 // Whether the window is on screen and enabled.
 bool shown(const char* name);
