@@ -303,6 +303,7 @@ private:
     QString typeSomething();
     QString shortcut();
     QString tick();
+    QString passTime();
     QString closeRequest();
 
     QString check();
@@ -315,6 +316,7 @@ private:
     QSet<QString> menusLoaded_;
     std::map<QString, QPointer<QWidget>> created_; // every window as first created
     bool startScreenGone_ = false;
+    int boxDepth_ = 0; // message boxes open, one behind the other
     bool mainOpen_ = true; // the main window should be enabled
     QStringList outcome_;  // what the program did in this step
     std::vector<QString> history_;
@@ -328,7 +330,16 @@ void Child::restart()
     testkit::startFresh();
     rekenbord::scriptMessageBox([this](QWidget*, const QString& title, const QString& text) {
         ++report_.messageBoxes;
-        note(QStringLiteral("message box \"%1\": \"%2\", OK").arg(title, text.left(60)));
+        note(QStringLiteral("message box \"%1\": \"%2\"").arg(title, text.left(60)));
+        // The box waits for the child; the windows' timers tick on behind it.
+        if (boxDepth_ < 3 && chance(0.3)) {
+            ++boxDepth_;
+            const QString behind = passTime();
+            --boxDepth_;
+            if (!behind.isEmpty())
+                note(QStringLiteral("behind the box: ") + behind);
+        }
+        note(QStringLiteral("OK"));
     });
     rekenbord::scriptClock([this] {
         return QDateTime(QDate(2024, 3, 14), QTime(9, 0)).addMSecs(stepNo_ * 250);
@@ -576,8 +587,14 @@ QString Child::shortcut()
 
 QString Child::tick()
 {
-    // Time passes: mostly for the windows on screen, whose timers the child
-    // sees; a hidden window's timer runs on too.
+    const QString what = passTime();
+    return what.isEmpty() ? click() : what;
+}
+
+// Time passes: mostly for the windows on screen, whose timers the child
+// sees; a hidden window's timer runs on too. Empty where no timer runs.
+QString Child::passTime()
+{
     QList<QTimer*> running, onScreen;
     for (QWidget* w : programWindows()) {
         for (QTimer* t : w->findChildren<QTimer*>()) {
@@ -589,13 +606,14 @@ QString Child::tick()
         }
     }
     if (running.isEmpty())
-        return click();
+        return {};
     QTimer* t = !onScreen.isEmpty() && chance(0.9) ? pick(onScreen) : pick(running);
     const int r = below(10);
     const int times = r < 6 ? 1 : r < 9 ? 2 + below(9) : 11 + below(50);
     QPointer<QTimer> timer = t;
     const QString name = programWindowOf(static_cast<QWidget*>(t->parent()))->objectName() + QLatin1Char('/') + t->objectName();
-    doing(QStringLiteral("tick %1 up to %2 times").arg(name).arg(times));
+    if (boxDepth_ == 0)
+        doing(QStringLiteral("tick %1 up to %2 times").arg(name).arg(times));
     int done = 0;
     for (; done < times && timer && timer->isActive(); ++done) {
         QMetaObject::invokeMethod(timer, "timeout");

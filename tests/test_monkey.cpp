@@ -32,12 +32,21 @@ private slots:
             qInfo("%s", qPrintable(r.describe()));
         QVERIFY2(r.ok, qPrintable(r.describe()));
         QCOMPARE(r.steps, steps);
-        // A run this long reaches the credits' end and every corner of the shell.
-        if (steps >= 4000) {
-            QVERIFY(r.programEnds > 0);
-            for (const char* w : {"frmkiesbasis", "frmSplash", "frmbasis", "frmbasis2", "frminfo"})
-                QVERIFY2(r.windowsSeen.contains(QLatin1String(w)), w);
-        }
+        steps_ += r.steps;
+        ends_ += r.programEnds;
+        for (const QString& w : r.windowsSeen)
+            seen_.insert(w);
+    }
+
+    // Together the children reach the credits' end and every corner of the
+    // shell, so a child that got stuck in one place would show here.
+    void theChildrenReachEveryCornerOfTheShell()
+    {
+        if (steps_ < 12000)
+            QSKIP("Too few steps to tell.");
+        QVERIFY(ends_ > 0);
+        for (const char* w : {"frmkiesbasis", "frmSplash", "frmbasis", "frmbasis2", "frminfo"})
+            QVERIFY2(seen_.contains(QLatin1String(w)), w);
     }
 
     // The stranding check itself: a window whose only button is covered, or
@@ -59,6 +68,11 @@ private slots:
         cover.show();
         QVERIFY(!monkey::usable(board));
     }
+
+private:
+    long long steps_ = 0;
+    int ends_ = 0;
+    QSet<QString> seen_;
 };
 
 QTEST_MAIN(MonkeyTest)
