@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <cstdio>
 
+#include "app/program.h"
 #include "tests/monkey.h"
 
 namespace {
@@ -55,6 +56,11 @@ int main(int argc, char** argv)
                 .arg(clock.elapsed() / 1000));
         return true;
     }, every);
+    // Close the program and let what it posted arrive, as the event loop of
+    // a real run would before the end.
+    rekenbord::closeProgram();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     say(r.describe());
     if (r.ok)
         say(QStringLiteral("monkey: nothing broke; windows seen: ") + r.windowsSeen.join(QStringLiteral(", ")));
