@@ -1,8 +1,8 @@
 // Exercise windows that are not in the program yet. Each one already has its
 // name, caption, size, border and place on the screen, and its leaving button
 // takes the child back exactly as the finished window will, so every road
-// through the board works. In place of the exercise it
-// tells the teacher that the exercise comes later.
+// through the board works. In place of the exercise it tells the teacher that
+// the exercise comes later.
 #include <QLabel>
 #include <QPushButton>
 
