@@ -24,6 +24,14 @@ QColor windowBackground();
 QColor windowText();
 QColor buttonText();
 
+// The plain colours the windows name most.
+inline constexpr Bgr wit = 0xFFFFFF;
+inline constexpr Bgr zwart = 0x000000;
+inline constexpr Bgr rood = 0x0000FF;
+inline constexpr Bgr groen = 0x00FF00;
+inline constexpr Bgr blauw = 0xFF0000;
+inline constexpr Bgr geel = 0x00FFFF;
+
 // Right and wrong as most windows show them.
 inline constexpr Bgr kleurjuist = 0x00FF00;
 inline constexpr Bgr kleurfout = 0x0000FF;

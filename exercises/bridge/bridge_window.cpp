@@ -14,10 +14,7 @@ namespace {
 constexpr Bgr grijs = 0xC0C0C0;
 constexpr Bgr lichtgeel = 0x80FFFF;
 constexpr Bgr lichtoranje = 0x80C0FF;
-constexpr Bgr groen = 0x00FF00;
 constexpr Bgr lichtgroen = 0xC0FFC0;
-constexpr Bgr zwart = 0x000000;
-constexpr Bgr wit = 0xFFFFFF;
 
 // The places of the figures, the same in both frames, and the squares around them.
 constexpr getalbeeld::Tienvak plaatsen{{240, 1440, 2640, 3960, 5160}, {720, 1680}, 480, 480};

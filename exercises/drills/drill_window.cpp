@@ -16,12 +16,6 @@ namespace rekenbord {
 namespace {
 
 constexpr int drillWidthTw = 10185;
-constexpr Bgr wit = 0xFFFFFF;
-constexpr Bgr zwart = 0x000000;
-constexpr Bgr groen = 0x00FF00;
-constexpr Bgr blauw = 0xFF0000;
-constexpr Bgr geel = 0x00FFFF;
-constexpr Bgr rood = 0x0000FF;
 constexpr Bgr navy = 0x800000;
 
 struct Colours {

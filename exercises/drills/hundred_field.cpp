@@ -13,8 +13,6 @@ namespace rekenbord {
 
 namespace {
 
-constexpr Bgr geel = 0x00FFFF;
-constexpr Bgr rood = 0x0000FF;
 constexpr Bgr navy = 0x800000;
 
 int cellIndex(int n) { return std::clamp(n, 0, 100); }

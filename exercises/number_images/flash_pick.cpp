@@ -17,8 +17,6 @@ namespace {
 
 QByteArray numbered(const char* picture, int k) { return QByteArray(picture) + ' ' + QByteArray::number(k); }
 
-constexpr Bgr white = 0xFFFFFF;
-constexpr Bgr red = 0x0000FF;
 constexpr Bgr grey = 0x808080;
 constexpr Bgr lightOrange = 0x80C0FF;
 constexpr Bgr carGreen = 0x80FF80;
@@ -40,12 +38,12 @@ FlashPick::FlashPick(const FlashDesign& design)
         if (digits)
             b.font("Arial", 36, Bold).face(lightOrange);
         else
-            b.picture(numbered("getalkaart", k).constData()).face(white);
+            b.picture(numbered("getalkaart", k).constData()).face(wit);
         cmdbeeld_[std::size_t(k - 1)] = b;
     }
 
     QGroupBox* frame = captionFrame("Frame1", {9120, 0, 2655, 7815}, QStringLiteral("opdracht"))
-                           .background(0x808000).textColour(white);
+                           .background(0x808000).textColour(wit);
 
     // In the frame, the buttons before everything else; the cars and the stop
     // pair each share one spot.
@@ -60,13 +58,13 @@ FlashPick::FlashPick(const FlashDesign& design)
     QPushButton* cmdstop2 = button("cmdstop2", {1440, 6840, 1095, 855}, {}, frame).picture("stopbord").face(0x000080).tip(stopTip);
     for (int n = lowest; n <= highest; ++n)
         cmdstart_[std::size_t(n - lowest)] = button(QStringLiteral("cmdstart%1").arg(n), {600, 1320 + 840 * (n - 5), 1575, 735}, {}, frame)
-                                                 .picture(numbered("getalkaart", n).constData()).face(white);
+                                                 .picture(numbered("getalkaart", n).constData()).face(wit);
     image("Image5", {600, 6480, 345, 225}, "pijl klein", frame);
     image("Image4", {1800, 6480, 345, 225}, "pijl klein", frame);
     shape("Shape7", {240, 6360, 2295, 375}, Shape::Rectangle, frame).fill(bgrOf(windowBackground())).border(bgrOf(windowText()));
     image("Image1", {840, 720, 975, 555}, "pijl breed", frame);
     label("lblkies", {600, 240, 1455, 495}, QStringLiteral("tot aan "), frame)
-        .textColour(white).background(0xFF8080).font("Arial", 14.25).align(Qt::AlignHCenter | Qt::AlignTop);
+        .textColour(wit).background(0xFF8080).font("Arial", 14.25).align(Qt::AlignHCenter | Qt::AlignTop);
     image("Image2", {600, 6480, 345, 225}, "pijl klein", frame);
     image("Image3", {1800, 6480, 345, 225}, "pijl klein", frame);
 
@@ -90,11 +88,11 @@ FlashPick::FlashPick(const FlashDesign& design)
     const Bgr border = bgrOf(windowText());
     shape("Shape1", {480, 1680, 8535, 4215}).fill(lightOrange).border(border);
     shape("Shape4", {480, 120, 8535, 1215}).fill(grey).border(grey);
-    shape("Shape2", {480, 1440, 8535, 135}).fill(red).border(border);
-    shape("Shape3", {480, 6000, 8535, 135}).fill(red).border(border);
+    shape("Shape2", {480, 1440, 8535, 135}).fill(rood).border(border);
+    shape("Shape3", {480, 6000, 8535, 135}).fill(rood).border(border);
     shape("Shape5", {480, 6240, 8535, 1215}).fill(grey).border(grey);
-    shape("Shape6", {480, 7680, 8535, 135}).fill(red).border(border);
-    shape("Shape8", {0, 0, 375, 7815}).fill(red).border(border);
+    shape("Shape6", {480, 7680, 8535, 135}).fill(rood).border(border);
+    shape("Shape8", {0, 0, 375, 7815}).fill(rood).border(border);
 
     for (int n = lowest; n <= highest; ++n)
         tmraan_[std::size_t(n - lowest)] = timer(QStringLiteral("tmraan%1").arg(n), 1000);

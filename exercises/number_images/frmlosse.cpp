@@ -11,7 +11,6 @@ namespace rekenbord {
 namespace {
 
 constexpr Bgr oranje = 0x0080FF;
-constexpr Bgr rood = 0x0000FF;
 constexpr Bgr grijs = 0x808080;
 
 // Where the figures of the strooibeeld lie; figure i shows when the count is at least i + 1.

@@ -16,8 +16,6 @@ namespace {
 constexpr Bgr oranje = 0x0080FF;
 constexpr Bgr lichtgeel = 0x80FFFF;
 constexpr Bgr lichtgroen = 0x80FF80;
-constexpr Bgr wit = 0xFFFFFF;
-constexpr Bgr zwart = 0x000000;
 constexpr Bgr grijs = 0x808080;
 // Not the pure green: the balls of the given part have their own shade.
 constexpr Bgr balgroen = 0x00FB00;

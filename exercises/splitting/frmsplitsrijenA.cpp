@@ -12,11 +12,9 @@ namespace rekenbord {
 namespace {
 
 constexpr Bgr grijs = 0x808080;
-constexpr Bgr groen = 0x00FF00;
 constexpr Bgr oranje = 0x0080FF;
 constexpr Bgr lichtgeel = 0x80FFFF;
 constexpr Bgr lichtgroen = 0x80FF80;
-constexpr Bgr wit = 0xFFFFFF;
 constexpr Bgr blauwgroen = 0x808000;
 
 
