@@ -244,21 +244,6 @@ private:
     std::thread thread_;
 };
 
-// The program's own timers tick only when the child lets time pass: that
-// makes a run from one seed the same run every time.
-class StillClock : public QObject {
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() != QEvent::Timer || !qobject_cast<QTimer*>(o))
-            return false;
-        for (QObject* p = o->parent(); p; p = p->parent())
-            if (qobject_cast<rekenbord::Window*>(p))
-                return true;
-        return false;
-    }
-};
-
 // The offscreen platform says, at every showing, what it cannot do; that is
 // no news in a run of a million steps.
 QtMessageHandler passOn = nullptr;
@@ -688,8 +673,9 @@ Report Child::run(long long steps, const std::function<bool(const Report&)>& pro
     l.count = 0;
     l.armed = true;
     Watchdog watchdog;
-    StillClock stillClock;
-    qApp->installEventFilter(&stillClock);
+    // The program's own timers tick only when the child lets time pass: that
+    // makes a run from one seed the same run every time.
+    testkit::holdRealTime();
     passOn = qInstallMessageHandler(quietPlatform);
     const bool verbose = qEnvironmentVariableIntValue("REKENBORD_MONKEY_VERBOSE") > 0;
     restart();
@@ -729,7 +715,6 @@ Report Child::run(long long steps, const std::function<bool(const Report&)>& pro
             break;
     }
     qInstallMessageHandler(passOn);
-    qApp->removeEventFilter(&stillClock);
     l.armed = false;
     report_.lastSteps.clear();
     for (const QString& s : history_)

@@ -9,14 +9,42 @@
 #include "common/random.h"
 #include "common/registry.h"
 #include "common/seams.h"
+#include "common/window.h"
 
 namespace testkit {
 namespace {
 int ends = 0;
 }
 
+namespace {
+
+class StillClock : public QObject {
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Timer || !qobject_cast<QTimer*>(o))
+            return false;
+        for (QObject* p = o->parent(); p; p = p->parent())
+            if (qobject_cast<rekenbord::Window*>(p))
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+void holdRealTime()
+{
+    static StillClock* clock = nullptr;
+    if (!clock) {
+        clock = new StillClock;
+        qApp->installEventFilter(clock);
+    }
+}
+
 QWidget* startFresh()
 {
+    holdRealTime();
     rekenbord::closeProgram();
     settle();
     rekenbord::scriptRandom({});

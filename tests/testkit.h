@@ -15,6 +15,11 @@ namespace testkit {
 // end are cleared; the program's end is recorded instead of quitting.
 QWidget* startFresh();
 
+// From now on the windows' own timers tick only when a test makes them tick
+// (tick() below), never by real time passing, however slow the run. startFresh()
+// does this.
+void holdRealTime();
+
 // How many times the program asked to end since startFresh().
 int endRequests();
 
