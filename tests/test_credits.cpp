@@ -40,11 +40,8 @@ void openCredits(int designedInterval = 0)
 {
     hideWindow("frmmecenaat1");
     showWindow("frminfo");
-    QTimer* timer = testkit::control<QTimer>("frminfo", "Timer1");
     if (designedInterval)
-        QCOMPARE(timer->interval(), designedInterval);
-    // The test makes the timer tick; real time must not add ticks of its own.
-    timer->setInterval(24 * 3600 * 1000);
+        QCOMPARE(testkit::control<QTimer>("frminfo", "Timer1")->interval(), designedInterval);
     testkit::settle();
 }
 

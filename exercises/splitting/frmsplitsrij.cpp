@@ -13,10 +13,8 @@ namespace rekenbord {
 
 namespace {
 
-constexpr Bgr oranje = 0x0080FF;
-constexpr Bgr lichtgeel = 0x80FFFF;
-constexpr Bgr lichtgroen = 0x80FF80;
-constexpr Bgr grijs = 0x808080;
+using namespace splitsen;
+
 // Not the pure green: the balls of the given part have their own shade.
 constexpr Bgr balgroen = 0x00FB00;
 constexpr Bgr juist = 0x626200; // dark teal

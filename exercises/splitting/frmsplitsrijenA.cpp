@@ -11,10 +11,8 @@ namespace rekenbord {
 
 namespace {
 
-constexpr Bgr grijs = 0x808080;
-constexpr Bgr oranje = 0x0080FF;
-constexpr Bgr lichtgeel = 0x80FFFF;
-constexpr Bgr lichtgroen = 0x80FF80;
+using namespace splitsen;
+
 constexpr Bgr blauwgroen = 0x808000;
 
 

@@ -1,9 +1,16 @@
 #pragma once
 // What the splitting windows share.
+#include "common/colours.h"
 #include "common/getalbeeld.h"
 #include "common/twips.h"
 
 namespace rekenbord::splitsen {
+
+// The shades both splitting windows paint with.
+inline constexpr Bgr oranje = 0x0080FF;
+inline constexpr Bgr lichtgeel = 0x80FFFF;
+inline constexpr Bgr lichtgroen = 0x80FF80;
+inline constexpr Bgr grijs = 0x808080;
 
 inline constexpr int ballen = 10;
 
