@@ -8,6 +8,7 @@
 #include "common/pictures.h"
 #include "common/registry.h"
 #include "common/seams.h"
+#include "common/window.h"
 
 namespace rekenbord {
 
@@ -42,6 +43,16 @@ void MainWindow::openBoard()
         hideWindow("frmmecenaat1");
     showWindow("frmkiesbasis");
     setWindowEnabled("MDIForm2", false);
+}
+
+void MainWindow::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    // Its minimise and maximise buttons act only while it is enabled; a locked
+    // main window stays the maximised frame of the run, behind the windows
+    // the child is using.
+    if (e->type() == QEvent::WindowStateChange && !isEnabled())
+        keepFrameState(this, Qt::WindowMaximized, true);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e)

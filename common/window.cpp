@@ -340,6 +340,30 @@ void Window::closeEvent(QCloseEvent* e)
     e->ignore();
 }
 
+void keepFrameState(QWidget* window, Qt::WindowStates kept, bool behind)
+{
+    static constexpr Qt::WindowStates frameStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if ((window->windowState() & frameStates) == kept)
+        return;
+    // Queued: the window system is still telling of the change it made.
+    QTimer::singleShot(0, window, [window, kept, behind] {
+        if ((window->windowState() & frameStates) == kept)
+            return;
+        window->setWindowState((window->windowState() & ~frameStates) | kept);
+        if (behind)
+            window->lower();
+    });
+}
+
+void Window::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // No window but the main window has title-bar buttons: whatever a window
+    // manager does from the frame is undone.
+    if (e->type() == QEvent::WindowStateChange && isWindow())
+        keepFrameState(this, Qt::WindowNoState);
+}
+
 void Window::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);

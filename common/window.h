@@ -63,6 +63,15 @@ private:
     W* w_;
 };
 
+// A window manager may minimise, maximise or make full-screen a window from
+// its frame, or from its window menu, even where the window asked for no such
+// buttons. Where that would leave a child without the window (there is no task
+// bar to bring it back), the window puts itself back into `kept` at once. Call
+// it from changeEvent() on QEvent::WindowStateChange. A window manager brings
+// a window it restores to the front; `behind` sends it back behind the
+// program's other windows.
+void keepFrameState(QWidget* window, Qt::WindowStates kept, bool behind = false);
+
 class Window : public QWidget {
     Q_OBJECT
 public:
@@ -113,6 +122,7 @@ protected:
     void onClick(QWidget* control, std::function<void()> handler);
     void onMouseMove(QWidget* control, std::function<void()> handler); // `this` for the window's own surface
 
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 

@@ -107,6 +107,33 @@ private slots:
         QCOMPARE(testkit::endRequests(), 0);
     }
 
+    // Window managers still offer minimise and maximise in a frame or window
+    // menu where no title-bar button asks for them; without a task bar a
+    // minimised window would be lost. Only the unlocked main window obeys.
+    void theFrameCannotMinimiseOrMaximiseWhatHasNoButtons()
+    {
+        constexpr Qt::WindowStates frameStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+        testkit::click("frmmecenaat1", "cmdkombinnen"); // locks the main window
+        for (const char* name : {"frmkiesbasis", "frmSplash", "frmbasis", "frmsplitsrij", "train20"}) {
+            rekenbord::showWindow(name);
+            QWidget* w = testkit::window(name);
+            for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowFullScreen}) {
+                w->setWindowState(state);
+                QTRY_VERIFY2((w->windowState() & frameStates) == Qt::WindowNoState, name);
+                QVERIFY2(w->isVisible(), name);
+            }
+        }
+        for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowNoState}) {
+            main->setWindowState(state);
+            QTRY_COMPARE(main->windowState() & frameStates, Qt::WindowMaximized);
+        }
+
+        setWindowEnabled("MDIForm2", true);
+        main->setWindowState(Qt::WindowMinimized);
+        testkit::settle();
+        QVERIFY(main->isMinimized());
+    }
+
     void theStartScreenNeverComesBack()
     {
         testkit::click("frmmecenaat1", "cmdkombinnen");
