@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what the build needs on Debian 12 (only what is missing) and the
-# pinned Twemoji drawings.
+# Installs what the build and the tests need on Debian 12 (only what is
+# missing) and the pinned Twemoji drawings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation cmake ninja-build g++)
+# The smoke test's virtual X display, window manager and pointer.
+packages+=(xvfb openbox xdotool wmctrl x11-utils)
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,452 @@
+// The program on a real X display, under a real window manager, driven by the
+// pointer through the X server: what the offscreen platform cannot show.
+//
+// The test starts its own Xvfb (on a free display) and openbox, then runs the
+// program in this process on that display (QT_QPA_PLATFORM=xcb). xdotool moves
+// and clicks the X server's pointer at the controls' screen places, and wmctrl
+// and xdotool ask the window manager for what its frames offer (minimise,
+// maximise, close). What the child sees is read back from the program and,
+// for the window manager's view, from the X server (xprop). Every wait is for
+// a condition, with a time limit.
+//
+// Without an X server to start (no Xvfb) the test is skipped (exit code 77).
+#include <QtTest>
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTextEdit>
+#include <QThread>
+#include <QWindow>
+#include <csignal>
+#include <cstdio>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include "app/program.h"
+#include "common/registry.h"
+#include "common/seams.h"
+
+namespace {
+
+constexpr int skipped = 77;
+constexpr int shortWait = 5000;
+
+// Ends the X server and window manager with the test, even if it crashes.
+void dieWithParent(QProcess& p)
+{
+    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+// Runs an X client on the test's display and returns what it printed.
+QString x(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished();
+        qWarning("%s %s did not finish", qPrintable(program), qPrintable(args.join(' ')));
+    }
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QString windowId(QWidget* w) { return QStringLiteral("0x%1").arg(quint64(w->winId()), 0, 16); }
+
+// What the window manager says of a window.
+QString netWmState(QWidget* w) { return x("xprop", {"-id", windowId(w), "_NET_WM_STATE"}); }
+QString wmState(QWidget* w) { return x("xprop", {"-id", windowId(w), "WM_STATE"}); }
+QString allowedActions(QWidget* w) { return x("xprop", {"-id", windowId(w), "_NET_WM_ALLOWED_ACTIONS"}); }
+
+// Counts the events of a kind that reach a window or its controls at all,
+// whatever the program then does with them: proof that what was done through
+// the X server (a pointer move, a request of the window manager) has arrived
+// and been handled.
+class Arrivals : public QObject {
+public:
+    Arrivals(QWidget* w, QEvent::Type type) : w_(w), type_(type) { qApp->installEventFilter(this); }
+    ~Arrivals() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == type_ && o->isWidgetType() && (o == w_ || w_->isAncestorOf(static_cast<QWidget*>(o))))
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget* w_;
+    QEvent::Type type_;
+};
+
+QWidget* win(const char* name) { return rekenbord::Registry::instance().existing(QString::fromLatin1(name)); }
+
+template <class T = QWidget>
+T* control(const char* window, const char* name)
+{
+    QWidget* w = win(window);
+    return w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+}
+
+bool shownAndExposed(const char* name)
+{
+    QWidget* w = win(name);
+    return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
+}
+
+int ends = 0;
+
+} // namespace
+
+class X11SmokeTest : public QObject {
+    Q_OBJECT
+
+    QMainWindow* main = nullptr;
+
+    // The point of a control on the X screen, and whether the X server would
+    // give a pointer there to that control (no other window lies in front).
+    static QPoint screenPoint(QWidget* c) { return c->mapToGlobal(c->rect().center()); }
+    static bool onTop(QWidget* c)
+    {
+        QWidget* at = QApplication::widgetAt(screenPoint(c));
+        return at && (at == c || c->isAncestorOf(at));
+    }
+
+    static QString whatIsAt(QPoint p)
+    {
+        QWidget* at = QApplication::widgetAt(p);
+        return at ? at->window()->objectName() + "." + at->objectName() : QStringLiteral("nothing of the program");
+    }
+
+    // A real pointer move through the X server to the middle of a control.
+    void pointTo(QWidget* c)
+    {
+        QVERIFY(c);
+        QTRY_VERIFY2_WITH_TIMEOUT(onTop(c), qPrintable(c->objectName() + " is not in front: " + whatIsAt(screenPoint(c))), shortWait);
+        const QPoint p = screenPoint(c);
+        x("xdotool", {"mousemove", QString::number(p.x()), QString::number(p.y())});
+        QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), p, shortWait);
+    }
+    void clickOn(QWidget* c)
+    {
+        pointTo(c);
+        if (QTest::currentTestFailed())
+            return;
+        x("xdotool", {"click", "1"});
+    }
+    void clickOn(const char* window, const char* name)
+    {
+        QWidget* c = control(window, name);
+        QVERIFY2(c, name);
+        clickOn(c);
+    }
+
+    // The window manager is asked to minimise, maximise and close the window
+    // as its frame would; the window takes none of it and is back at once:
+    // mapped, in the state it had, and still on screen.
+    void frameCannotChange(QWidget* w, Qt::WindowStates kept)
+    {
+        constexpr Qt::WindowStates frameStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+        const QString name = w->objectName();
+        const QString id = windowId(w);
+        const QString allowed = allowedActions(w);
+        auto back = [&] {
+            const QString net = netWmState(w);
+            const bool maximised = net.contains("MAXIMIZED_VERT") && net.contains("MAXIMIZED_HORZ");
+            return (w->windowState() & frameStates) == kept && w->isVisible() && w->windowHandle()->isExposed()
+                && wmState(w).contains("Normal") && !net.contains("HIDDEN") && maximised == bool(kept & Qt::WindowMaximized);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(back(), qPrintable(name + " is not in its state before the test"), shortWait);
+
+        struct Request {
+            const char* action;
+            QString program;
+            QStringList args;
+        };
+        const QList<Request> requests = {
+            {"_NET_WM_ACTION_MINIMIZE", "xdotool", {"windowminimize", id}},
+            {"_NET_WM_ACTION_MAXIMIZE_VERT", "wmctrl", {"-i", "-r", id, "-b", kept & Qt::WindowMaximized ? "remove,maximized_vert,maximized_horz" : "add,maximized_vert,maximized_horz"}},
+            {"_NET_WM_ACTION_FULLSCREEN", "wmctrl", {"-i", "-r", id, "-b", "add,fullscreen"}},
+            {"_NET_WM_ACTION_CLOSE", "wmctrl", {"-i", "-c", id}},
+        };
+        for (const Request& r : requests) {
+            // What the window manager does not offer for this window, its
+            // frame cannot do either.
+            if (!allowed.contains(QLatin1String(r.action)))
+                continue;
+            Arrivals arrived(w, r.args.contains("-c") ? QEvent::Close : QEvent::WindowStateChange);
+            x(r.program, r.args);
+            // The window manager did it, and the program undid it.
+            QTRY_VERIFY2_WITH_TIMEOUT(arrived.count > 0,
+                                      qPrintable(name + ": the window manager did not act on " + r.action), shortWait);
+            QTRY_VERIFY2_WITH_TIMEOUT(back(), qPrintable(name + " stayed changed by " + r.action + ": " + netWmState(w) + wmState(w)), shortWait);
+        }
+        QCOMPARE(ends, 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ends = 0;
+        rekenbord::scriptEndProgram([] { ++ends; });
+        main = qobject_cast<QMainWindow*>(rekenbord::startProgram());
+        QVERIFY(main);
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+    }
+
+    void cleanupTestCase()
+    {
+        rekenbord::closeProgram();
+        rekenbord::scriptEndProgram({});
+    }
+
+    // One run as a child makes it: the stages below run in this order, each
+    // going on from where the one before left the program.
+
+    void startsMaximisedWithTheStartScreenCentred()
+    {
+        const QRect screen = main->screen()->geometry();
+        QTRY_VERIFY_WITH_TIMEOUT(netWmState(main).contains("MAXIMIZED_VERT") && netWmState(main).contains("MAXIMIZED_HORZ"), shortWait);
+        QVERIFY(main->isMaximized());
+        QTRY_VERIFY_WITH_TIMEOUT(main->frameGeometry().width() >= screen.width() - 2, shortWait);
+        QWidget* start = win("frmmecenaat1");
+        QVERIFY(start && start->isVisible());
+        const QPoint centre((screen.width() - start->width()) / 2, (screen.height() - start->height()) / 2);
+        QVERIFY2((start->pos() - centre).manhattanLength() <= 4, qPrintable(QStringLiteral("start screen at %1,%2, centre %3,%4")
+                                                                               .arg(start->x()).arg(start->y()).arg(centre.x()).arg(centre.y())));
+        QVERIFY(main->rect().contains(QRect(start->mapTo(main, QPoint()), start->size())));
+    }
+
+    void startOpensTheBoardAndLocksTheMainWindowAgainstItsFrame()
+    {
+        clickOn("frmmecenaat1", "cmdkombinnen");
+        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmkiesbasis"), shortWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!main->isEnabled(), shortWait);
+        QVERIFY(!win("frmmecenaat1")->isVisible());
+        // The locked main window: its frame can neither minimise nor close it,
+        // and it stays behind the board.
+        frameCannotChange(main, Qt::WindowMaximized);
+        QTRY_VERIFY_WITH_TIMEOUT(onTop(control("frmkiesbasis", "cmdgelijkmin")), shortWait);
+    }
+
+    void aBoardButtonsHelpTextIsWrittenWhole()
+    {
+        auto* lblbord = control<QLabel>("frmkiesbasis", "lblbord");
+        QVERIFY(lblbord);
+        pointTo(control("frmkiesbasis", "cmdgelijkmin"));
+        QTRY_VERIFY_WITH_TIMEOUT(lblbord->text().startsWith(" getalbeeld onthouden"), shortWait);
+        QCOMPARE(lblbord->text().split("\r\n").size(), 11);
+        QVERIFY2(lblbord->heightForWidth(lblbord->width()) <= lblbord->height(),
+                 qPrintable(QStringLiteral("the help text needs %1 px of the blackboard's %2")
+                                .arg(lblbord->heightForWidth(lblbord->width())).arg(lblbord->height())));
+    }
+
+    void theBoardsFrameCannotChangeIt() { frameCannotChange(win("frmkiesbasis"), Qt::WindowNoState); }
+
+    void anExerciseOpenedAndLeft()
+    {
+        clickOn("frmkiesbasis", "cmdgelijkmin");
+        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmgetalbeeld"), shortWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!win("frmkiesbasis")->isVisible(), shortWait);
+        frameCannotChange(win("frmgetalbeeld"), Qt::WindowNoState);
+        // The stop pair: where the first stop is up it ends the exercise and
+        // uncovers the second, which leaves.
+        if (control("frmgetalbeeld", "cmdstop1")->isVisible()) {
+            clickOn("frmgetalbeeld", "cmdstop1");
+            QTRY_VERIFY_WITH_TIMEOUT(onTop(control("frmgetalbeeld", "cmdstop2")), shortWait);
+        }
+        clickOn("frmgetalbeeld", "cmdstop2");
+        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmkiesbasis"), shortWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!win("frmgetalbeeld")->isVisible(), shortWait);
+    }
+
+    void theChooserAndTheAdditionMenu()
+    {
+        clickOn("frmkiesbasis", "cmdreeks");
+        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmSplash"), shortWait);
+        frameCannotChange(win("frmSplash"), Qt::WindowNoState);
+        clickOn("frmSplash", "cmdplus");
+        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmbasis"), shortWait);
+        QWidget* frmbasis = win("frmbasis");
+        frameCannotChange(frmbasis, Qt::WindowNoState);
+
+        // The child drags the menu aside by its title bar to reach the chooser.
+        const QPoint grip = frmbasis->frameGeometry().topLeft()
+            + QPoint(frmbasis->width() / 2, (frmbasis->geometry().top() - frmbasis->frameGeometry().top()) / 2);
+        const QPoint oldPlace = frmbasis->pos();
+        x("xdotool", {"mousemove", QString::number(grip.x()), QString::number(grip.y())});
+        QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), grip, shortWait);
+        x("xdotool", {"mousedown", "1"});
+        for (int step = 1; step <= 5; ++step) {
+            const QPoint to = grip - step * QPoint(oldPlace.x() / 5, oldPlace.y() / 5);
+            x("xdotool", {"mousemove", QString::number(to.x()), QString::number(to.y())});
+            QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), to, shortWait);
+        }
+        x("xdotool", {"mouseup", "1"});
+        QTRY_VERIFY2_WITH_TIMEOUT(frmbasis->pos().x() < oldPlace.x() / 2 && frmbasis->pos().y() < oldPlace.y() / 2,
+                                  "the addition menu did not move by its title bar", shortWait);
+    }
+
+    // "min", and a subtraction drill opened the first time: the addition menu
+    // stays on screen, disabled.
+    void aSubtractionDrillLeavesTheAdditionMenuDisabled()
+    {
+        clickOn("frmSplash", "cmdmin");
+        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmbasis2"), shortWait);
+        clickOn("frmbasis2", "Cmd30");
+        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("mintrain30"), shortWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!win("frmbasis2")->isVisible(), shortWait);
+        QVERIFY(win("frmbasis")->isVisible());
+        QVERIFY(!win("frmbasis")->isEnabled());
+        frameCannotChange(win("mintrain30"), Qt::WindowNoState);
+    }
+
+    void theDrillsSumIsInTheStandInFont()
+    {
+        auto* sum = control<QLabel>("mintrain30", "lblvalprobleem");
+        QVERIFY(sum);
+        QCOMPARE(QFontInfo(sum->font()).family(), QStringLiteral("Comic Neue"));
+    }
+
+    void theDisabledMenuIsDeafToThePointer()
+    {
+        QWidget* frmbasis = win("frmbasis");
+        QWidget* drill = win("mintrain30");
+        QVERIFY(frmbasis && drill && !frmbasis->isEnabled());
+        auto* txtinfo = control<QWidget>("frmbasis", "txtinfo");
+        QVERIFY(txtinfo);
+        auto helpText = [txtinfo] {
+            if (auto* e = qobject_cast<QTextEdit*>(txtinfo))
+                return e->toPlainText();
+            return txtinfo->property("text").toString();
+        };
+        const QString before = helpText();
+        int reached = 0;
+        for (QPushButton* b : frmbasis->findChildren<QPushButton*>()) {
+            if (!b->objectName().startsWith("Cmd") || !onTop(b))
+                continue;
+            ++reached;
+            Arrivals moves(frmbasis, QEvent::MouseMove);
+            Arrivals releases(frmbasis, QEvent::MouseButtonRelease);
+            pointTo(b);
+            QTRY_VERIFY2_WITH_TIMEOUT(moves.count > 0, "the pointer move did not reach the menu", shortWait);
+            QCOMPARE(helpText(), before);
+            x("xdotool", {"click", "1"});
+            QTRY_VERIFY2_WITH_TIMEOUT(releases.count > 0, "the click did not reach the menu", shortWait);
+            QVERIFY2(drill->isVisible() && !win("frmbasis2")->isVisible(), "a click on the disabled menu opened something");
+        }
+        QVERIFY2(reached >= 3, "too few of the disabled menu's drill buttons were in view");
+        QVERIFY(!frmbasis->isEnabled());
+    }
+
+    void stopEndsTheRunThroughTheCredits()
+    {
+        // The drill, which has no title bar, is moved aside as the window
+        // manager lets a child do (Alt and a drag), to reach the chooser's
+        // STOP, which brings the board.
+        const QRect screen = main->screen()->geometry();
+        QWidget* drill = win("mintrain30");
+        QVERIFY(drill);
+        x("xdotool", {"windowmove", windowId(drill), QString::number(screen.width() - drill->width()),
+                      QString::number(screen.height() - drill->height())});
+        QTRY_VERIFY_WITH_TIMEOUT(onTop(control("frmSplash", "Command1")), shortWait);
+        clickOn("frmSplash", "Command1");
+        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmkiesbasis"), shortWait);
+        clickOn("frmkiesbasis", "cmdstop");
+        QElapsedTimer credits;
+        credits.start();
+        QTRY_VERIFY_WITH_TIMEOUT(win("frminfo") && win("frminfo")->isVisible(), shortWait);
+        QVERIFY(main->isEnabled());
+        QCOMPARE(ends, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 20000);
+        QVERIFY2(credits.elapsed() > 10000, qPrintable(QStringLiteral("the credits ended after %1 ms").arg(credits.elapsed())));
+        QVERIFY(!win("frminfo")->isVisible());
+    }
+};
+
+namespace {
+
+// Starts Xvfb on a free display; returns its number, or -1.
+int startX(QProcess& xvfb)
+{
+    const QString program = QStandardPaths::findExecutable("Xvfb");
+    if (program.isEmpty())
+        return -1;
+    dieWithParent(xvfb);
+    // -displayfd picks a free display and writes its number once it serves.
+    xvfb.start(program, {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset"});
+    if (!xvfb.waitForStarted(5000))
+        return -1;
+    QByteArray out;
+    QElapsedTimer t;
+    t.start();
+    while (!out.contains('\n') && t.elapsed() < 15000 && xvfb.state() == QProcess::Running) {
+        xvfb.waitForReadyRead(500);
+        out += xvfb.readAllStandardOutput();
+    }
+    bool ok = false;
+    const int display = out.trimmed().toInt(&ok);
+    return ok ? display : -1;
+}
+
+bool startWindowManager(QProcess& wm)
+{
+    dieWithParent(wm);
+    wm.start("openbox", {"--sm-disable"});
+    if (!wm.waitForStarted(5000))
+        return false;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 15000 && wm.state() == QProcess::Running) {
+        if (x("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"))
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QProcess xvfb;
+    const int display = startX(xvfb);
+    if (display < 0) {
+        std::printf("SKIP: no X server could be started (is Xvfb installed? tools/setup.sh installs it)\n");
+        return skipped;
+    }
+    qputenv("DISPLAY", ":" + QByteArray::number(display));
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    for (const char* tool : {"xdotool", "wmctrl", "xprop", "openbox"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            std::printf("FAIL: %s is missing (tools/setup.sh installs it)\n", tool);
+            return 1;
+        }
+    }
+    QProcess wm;
+    if (!startWindowManager(wm)) {
+        std::printf("FAIL: openbox did not start on display :%d\n", display);
+        return 1;
+    }
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        X11SmokeTest test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    wm.terminate();
+    wm.waitForFinished(3000);
+    xvfb.terminate();
+    xvfb.waitForFinished(3000);
+    return result;
+}
+
+#include "test_x11_smoke.moc"
