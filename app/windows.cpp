@@ -18,6 +18,7 @@ void registerSplits2(Registry& r);
 void registerSplitsrij(Registry& r);
 void registerSplitsrijenA(Registry& r);
 void registerBridge(Registry& r);
+void registerBridgeGrids(Registry& r);
 void registerDrills(Registry& r);
 
 void registerWindows()
@@ -38,6 +39,7 @@ void registerWindows()
     registerSplitsrij(r);
     registerSplitsrijenA(r);
     registerBridge(r);
+    registerBridgeGrids(r);
     registerDrills(r);
 }
 

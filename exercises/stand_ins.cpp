@@ -54,10 +54,6 @@ const StandInDesign boardExercises[] = {
     {"frmsplits1", "Kijk en splits", 11880, 7935, 0x68E3EA,
      Centre::Load, "cmdstop", {960, 6960, 1215, 735}, "stop", board},
     // Bridge schemas and bead string
-    {"frmbrugplus", "Brug : schema met plus ", 11985, 7905, 0x808000,
-     Centre::Load, "cmdstop", {10080, 6600, 1695, 975}, nullptr, board},
-    {"frmbrugminx", "Brug :  schema met min", 11985, 7935, 0x808000,
-     Centre::Load, "cmdstop", {10080, 6600, 1695, 975}, nullptr, board},
     {"frmbrugdraad", "Over het tiental met plus", 11880, 7935, 0xFFFFFF,
      Centre::Load, "cmdstop2", {600, 6360, 1815, 855}, "stop !", board},
     {"frmbrugdraadmin", "Over het tiental met min", 11880, 7935, 0xFFFFFF,

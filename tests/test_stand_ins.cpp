@@ -33,8 +33,6 @@ private slots:
         exercise("frmsplitsbeeldB", "SPLITSEN VAN GETALBEELDEN", "cmdstop2", true);
         exercise("frmsplitsmachine", "SPLITSMACHINE", "cmdstop", false);
         exercise("frmsplits1", "Kijk en splits", "cmdstop", false);
-        exercise("frmbrugplus", "Brug : schema met plus ", "cmdstop", false);
-        exercise("frmbrugminx", "Brug :  schema met min", "cmdstop", false);
         exercise("frmbrugdraad", "Over het tiental met plus", "cmdstop2", false);
         exercise("frmbrugdraadmin", "Over het tiental met min", "cmdstop2", false);
         exercise("frmmin22", "Aftrekken tot 10", "cmdstop", true);
