@@ -42,14 +42,14 @@ public:
 
     explicit Splitsbeeld(const SplitsbeeldDesign& d);
 
-    // The number of squares before the line for the splitting a + b of n.
-    static int naKwadraten(SplitsbeeldDesign::Lijn lijn, int n, int a);
-
 protected:
     void load() override;
     void activation() override;
 
 private:
+    // The number of squares before the line for the splitting a + b of n.
+    static int naKwadraten(SplitsbeeldDesign::Lijn lijn, int n, int a);
+
     void begin();
     void kiesGetal(int n);
     void toonSplitsing(int n, int a);
