@@ -20,6 +20,7 @@ void registerSplitsrijenA(Registry& r);
 void registerBridge(Registry& r);
 void registerBridgeGrids(Registry& r);
 void registerDrills(Registry& r);
+void registerSplitsbeeld(Registry& r);
 
 void registerWindows()
 {
@@ -41,6 +42,7 @@ void registerWindows()
     registerBridge(r);
     registerBridgeGrids(r);
     registerDrills(r);
+    registerSplitsbeeld(r);
 }
 
 } // namespace rekenbord

@@ -30,7 +30,6 @@ private slots:
         exercise("frmtrekafTE", "TE - E = TE   (16 - 4 = 12 )", "cmdstop", false);
         exercise("frmtelopEgemengd", "tel eenheden bij", "cmdstop", false);
         exercise("frmtelopTE", "tel bij", "cmdstop", true);
-        exercise("frmsplitsbeeldB", "SPLITSEN VAN GETALBEELDEN", "cmdstop2", true);
         exercise("frmsplitsmachine", "SPLITSMACHINE", "cmdstop", false);
         exercise("frmsplits1", "Kijk en splits", "cmdstop", false);
         exercise("frmbrugdraad", "Over het tiental met plus", "cmdstop2", false);
