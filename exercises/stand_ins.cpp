@@ -58,10 +58,6 @@ const StandInDesign boardExercises[] = {
      Centre::Load, "cmdstop", {10080, 6600, 1695, 975}, nullptr, board},
     {"frmbrugminx", "Brug :  schema met min", 11985, 7935, 0x808000,
      Centre::Load, "cmdstop", {10080, 6600, 1695, 975}, nullptr, board},
-    {"frmbrugdraad", "Over het tiental met plus", 11880, 7935, 0xFFFFFF,
-     Centre::Load, "cmdstop2", {600, 6360, 1815, 855}, "stop !", board},
-    {"frmbrugdraadmin", "Over het tiental met min", 11880, 7935, 0xFFFFFF,
-     Centre::Load, "cmdstop2", {600, 6360, 1815, 855}, "stop !", board},
     // Subtraction with pictures
     {"frmmin22", "Aftrekken tot 10", 11880, 7935, 0xFFC184,
      Centre::LoadAndActivation, "cmdstop", {3120, 6960, 1935, 735}, nullptr, board},
