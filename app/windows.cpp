@@ -21,6 +21,7 @@ void registerBridge(Registry& r);
 void registerBridgeGrids(Registry& r);
 void registerDrills(Registry& r);
 void registerSplitsbeeld(Registry& r);
+void registerBeadStrings(Registry& r);
 
 void registerWindows()
 {
@@ -43,6 +44,7 @@ void registerWindows()
     registerBridgeGrids(r);
     registerDrills(r);
     registerSplitsbeeld(r);
+    registerBeadStrings(r);
 }
 
 } // namespace rekenbord

@@ -51,11 +51,6 @@ const StandInDesign boardExercises[] = {
      Centre::Load, "cmdstop", {10560, 6960, 1215, 855}, nullptr, board},
     {"frmsplits1", "Kijk en splits", 11880, 7935, 0x68E3EA,
      Centre::Load, "cmdstop", {960, 6960, 1215, 735}, "stop", board},
-    // Bridge schemas and bead string
-    {"frmbrugdraad", "Over het tiental met plus", 11880, 7935, 0xFFFFFF,
-     Centre::Load, "cmdstop2", {600, 6360, 1815, 855}, "stop !", board},
-    {"frmbrugdraadmin", "Over het tiental met min", 11880, 7935, 0xFFFFFF,
-     Centre::Load, "cmdstop2", {600, 6360, 1815, 855}, "stop !", board},
     // Subtraction with pictures
     {"frmmin22", "Aftrekken tot 10", 11880, 7935, 0xFFC184,
      Centre::LoadAndActivation, "cmdstop", {3120, 6960, 1935, 735}, nullptr, board},

@@ -32,8 +32,6 @@ private slots:
         exercise("frmtelopTE", "tel bij", "cmdstop", true);
         exercise("frmsplitsmachine", "SPLITSMACHINE", "cmdstop", false);
         exercise("frmsplits1", "Kijk en splits", "cmdstop", false);
-        exercise("frmbrugdraad", "Over het tiental met plus", "cmdstop2", false);
-        exercise("frmbrugdraadmin", "Over het tiental met min", "cmdstop2", false);
         exercise("frmmin22", "Aftrekken tot 10", "cmdstop", true);
         exercise("frmminpunt", "Puntje min ... zichtbaar gemaakt", "cmdstop", true);
         exercise("frmmeermin", "Getalbeelden maken:   van ongeordend naar geordend", "cmdstop", false);
