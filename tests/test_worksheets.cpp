@@ -490,6 +490,7 @@ private slots:
         testkit::click(btn(name, "cmdcontrole"));
         testkit::click(check(name, 20));
         QCOMPARE(counter(name), QStringLiteral("1"));
+        win(name)->move(0, 0);
         testkit::click(btn(name, "cmdstop"));
         QVERIFY(!win(name)->isVisible());
         QVERIFY(testkit::shown("frmkiesbasis"));
@@ -497,6 +498,7 @@ private slots:
 
         enter(name);
         verifyBlank(name);
+        QCOMPARE(testkit::centred(win(name)), k.countsFromActivation);
         QVERIFY(shown(name, "cmdstart"));
         QCOMPARE(shown(name, "cmdcontrole"), !k.stopShowsStart);
         QVERIFY(!shown(name, "cmdstop"));
