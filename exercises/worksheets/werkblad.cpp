@@ -172,7 +172,7 @@ Werkblad::Werkblad(const Bladsoort& soort)
 void Werkblad::laadstappen()
 {
     centreer();
-    zetTeller(0);
+    nulTeller();
     lblmemo_->setText(QStringLiteral(" je ") + QStringLiteral(" maakt "));
 }
 
@@ -189,13 +189,13 @@ void Werkblad::activation()
         laadstappen();
 }
 
-// The count starts again: from here on each sum counts once more when it is
-// checked right.
-void Werkblad::zetTeller(int n)
+// The count starts again at 0: from here on each sum counts once more when it
+// is checked right.
+void Werkblad::nulTeller()
 {
-    aantaljuist_ = n;
+    aantaljuist_ = 0;
     geteld_.fill(false);
-    lblteller_->setText(tekst(n));
+    lblteller_->setText(tekst(0));
 }
 
 void Werkblad::start()
@@ -297,7 +297,7 @@ void Werkblad::veranderd(int i)
 void Werkblad::herstel()
 {
     bladStaat_ = false;
-    zetTeller(0);
+    nulTeller();
     for (QLineEdit* vak : txtgetal1_)
         vak->clear();
     for (QLineEdit* vak : txtgetal2_)

@@ -6,7 +6,6 @@
 // five sheets differ only in their row of the table below (bladsoort): the
 // kind of sum, how it is drawn, its hint, and a few points of behaviour.
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <array>
 #include <optional>
@@ -69,7 +68,7 @@ private:
     void stop();
     void veranderd(int i);    // answer box i changed
     void herstel();
-    void zetTeller(int n);
+    void nulTeller();
 
     QLineEdit* antwoordvak(int i) const { return txtantwoord_[std::size_t(i - 1)]; }
     QPushButton* vraagknop(int i) const { return cmdvraag_[std::size_t(i - 1)]; }
