@@ -22,6 +22,7 @@ void registerBridgeGrids(Registry& r);
 void registerDrills(Registry& r);
 void registerSplitsbeeld(Registry& r);
 void registerBeadStrings(Registry& r);
+void registerWorksheets(Registry& r);
 
 void registerWindows()
 {
@@ -45,6 +46,7 @@ void registerWindows()
     registerDrills(r);
     registerSplitsbeeld(r);
     registerBeadStrings(r);
+    registerWorksheets(r);
 }
 
 } // namespace rekenbord

@@ -13,6 +13,7 @@ QList<PictureRecipe> allPictures()
     all += bridgePictures();
     all += drillPictures();
     all += beadStringPictures();
+    all += worksheetPictures();
     return all;
 }
 

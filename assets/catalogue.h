@@ -33,6 +33,7 @@ QList<PictureRecipe> splittingPictures();
 QList<PictureRecipe> bridgePictures();
 QList<PictureRecipe> drillPictures();
 QList<PictureRecipe> beadStringPictures();
+QList<PictureRecipe> worksheetPictures();
 
 
 // A transparent image of the given size.

@@ -35,17 +35,6 @@ constexpr const char* board = "frmkiesbasis";
 constexpr Bgr systemFace = 0xFFFFFFFF;
 
 const StandInDesign boardExercises[] = {
-    // Tens-and-units worksheets
-    {"frmtelop", "TE - T = E  (17 - 10 = 7 )", 12000, 7680, 0xD6D6D6,
-     Centre::Load, "cmdstop", {10800, 5880, 1095, 735}, nullptr, board},
-    {"frmtelafE", "E - E = E ( 8 - 3 = 5 )", 12000, 7680, 0xD6D6D6,
-     Centre::Load, "cmdstop", {10800, 5880, 1095, 735}, nullptr, board},
-    {"frmtrekafTE", "TE - E = TE   (16 - 4 = 12 )", 12000, 7680, 0xD6D6D6,
-     Centre::Load, "cmdstop", {10800, 5880, 1095, 735}, nullptr, board},
-    {"frmtelopEgemengd", "tel eenheden bij", 12000, 7680, 0xD6D6D6,
-     Centre::Load, "cmdstop", {10800, 5880, 1095, 735}, nullptr, board},
-    {"frmtelopTE", "tel bij", 12000, 7680, 0xD6D6D6,
-     Centre::LoadAndActivation, "cmdstop", {10800, 5880, 1095, 735}, nullptr, board},
     // Number-image splitting and the splitting machine
     {"frmsplitsmachine", "SPLITSMACHINE", 12000, 7920, 0xD6D6D6,
      Centre::Load, "cmdstop", {10560, 6960, 1215, 855}, nullptr, board},

@@ -25,11 +25,6 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(caption) << QString::fromLatin1(stop) << board << hidesFirst
                                 << centresAgain;
         };
-        exercise("frmtelop", "TE - T = E  (17 - 10 = 7 )", "cmdstop", false);
-        exercise("frmtelafE", "E - E = E ( 8 - 3 = 5 )", "cmdstop", false);
-        exercise("frmtrekafTE", "TE - E = TE   (16 - 4 = 12 )", "cmdstop", false);
-        exercise("frmtelopEgemengd", "tel eenheden bij", "cmdstop", false);
-        exercise("frmtelopTE", "tel bij", "cmdstop", true);
         exercise("frmsplitsmachine", "SPLITSMACHINE", "cmdstop", false);
         exercise("frmsplits1", "Kijk en splits", "cmdstop", false);
         exercise("frmmin22", "Aftrekken tot 10", "cmdstop", true);
