@@ -17,6 +17,7 @@ void registerLosse2(Registry& r);
 void registerSplits2(Registry& r);
 void registerSplitsrij(Registry& r);
 void registerSplitsrijenA(Registry& r);
+void registerSplits1(Registry& r);
 void registerBridge(Registry& r);
 void registerDrills(Registry& r);
 
@@ -37,6 +38,7 @@ void registerWindows()
     registerSplits2(r);
     registerSplitsrij(r);
     registerSplitsrijenA(r);
+    registerSplits1(r);
     registerBridge(r);
     registerDrills(r);
 }

@@ -51,8 +51,6 @@ const StandInDesign boardExercises[] = {
      Centre::LoadAndActivation, "cmdstop2", {9840, 5040, 1095, 855}, "stop !", board},
     {"frmsplitsmachine", "SPLITSMACHINE", 12000, 7920, 0xD6D6D6,
      Centre::Load, "cmdstop", {10560, 6960, 1215, 855}, nullptr, board},
-    {"frmsplits1", "Kijk en splits", 11880, 7935, 0x68E3EA,
-     Centre::Load, "cmdstop", {960, 6960, 1215, 735}, "stop", board},
     // Bridge schemas and bead string
     {"frmbrugplus", "Brug : schema met plus ", 11985, 7905, 0x808000,
      Centre::Load, "cmdstop", {10080, 6600, 1695, 975}, nullptr, board},
