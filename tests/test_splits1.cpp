@@ -170,6 +170,28 @@ private slots:
         QCOMPARE(ctl<QPushButton>("cmdallesweg")->toolTip(), QStringLiteral("zelfde cijfer oefenen"));
     }
 
+    // Each group stands as a number image: place 2c at the top and 2c+1 at
+    // the bottom of column c, so that its first k balls read as k.
+    void ballsFormNumberImages_data()
+    {
+        QTest::addColumn<QString>("array");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::newRow("whole") << "imgboltotaal" << 2520 << 1320;
+        QTest::newRow("left group") << "imgbol" << 360 << 4200;
+        QTest::newRow("right group") << "imgbolrest" << 4200 << 4200;
+    }
+    void ballsFormNumberImages()
+    {
+        QFETCH(QString, array);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        for (int i = 0; i < 10; ++i) {
+            const QRect r = ctl(indexed(qPrintable(array), i))->geometry();
+            QCOMPARE(r, (Twips{left + 600 * (i / 2), top + 600 * (i % 2), 480, 480}.pixels()));
+        }
+    }
+
     // The first visit can be left at once; the road back touches only the board.
     void stopAtFirstShowing()
     {
