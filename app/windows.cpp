@@ -17,6 +17,7 @@ void registerLosse2(Registry& r);
 void registerSplits2(Registry& r);
 void registerSplitsrij(Registry& r);
 void registerSplitsrijenA(Registry& r);
+void registerSplits1(Registry& r);
 void registerBridge(Registry& r);
 void registerBridgeGrids(Registry& r);
 void registerDrills(Registry& r);
@@ -41,6 +42,7 @@ void registerWindows()
     registerSplits2(r);
     registerSplitsrij(r);
     registerSplitsrijenA(r);
+    registerSplits1(r);
     registerBridge(r);
     registerBridgeGrids(r);
     registerDrills(r);

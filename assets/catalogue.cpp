@@ -14,6 +14,7 @@ QList<PictureRecipe> allPictures()
     all += drillPictures();
     all += beadStringPictures();
     all += worksheetPictures();
+    all += imageSplittingKijkPictures();
     return all;
 }
 

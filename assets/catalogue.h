@@ -34,6 +34,7 @@ QList<PictureRecipe> bridgePictures();
 QList<PictureRecipe> drillPictures();
 QList<PictureRecipe> beadStringPictures();
 QList<PictureRecipe> worksheetPictures();
+QList<PictureRecipe> imageSplittingKijkPictures();
 
 
 // A transparent image of the given size.
