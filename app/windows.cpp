@@ -19,6 +19,7 @@ void registerSplitsrij(Registry& r);
 void registerSplitsrijenA(Registry& r);
 void registerBridge(Registry& r);
 void registerDrills(Registry& r);
+void registerSplitsmachine(Registry& r);
 
 void registerWindows()
 {
@@ -39,6 +40,7 @@ void registerWindows()
     registerSplitsrijenA(r);
     registerBridge(r);
     registerDrills(r);
+    registerSplitsmachine(r);
 }
 
 } // namespace rekenbord

@@ -12,6 +12,7 @@ QList<PictureRecipe> allPictures()
     all += splittingPictures();
     all += bridgePictures();
     all += drillPictures();
+    all += splittingMachinePictures();
     return all;
 }
 

@@ -32,6 +32,7 @@ QList<PictureRecipe> numberImagePictures();
 QList<PictureRecipe> splittingPictures();
 QList<PictureRecipe> bridgePictures();
 QList<PictureRecipe> drillPictures();
+QList<PictureRecipe> splittingMachinePictures();
 
 
 // A transparent image of the given size.

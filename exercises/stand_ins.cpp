@@ -49,8 +49,6 @@ const StandInDesign boardExercises[] = {
     // Number-image splitting and the splitting machine
     {"frmsplitsbeeldB", "SPLITSEN VAN GETALBEELDEN", 11880, 7920, 0xD6D6D6,
      Centre::LoadAndActivation, "cmdstop2", {9840, 5040, 1095, 855}, "stop !", board},
-    {"frmsplitsmachine", "SPLITSMACHINE", 12000, 7920, 0xD6D6D6,
-     Centre::Load, "cmdstop", {10560, 6960, 1215, 855}, nullptr, board},
     {"frmsplits1", "Kijk en splits", 11880, 7935, 0x68E3EA,
      Centre::Load, "cmdstop", {960, 6960, 1215, 735}, "stop", board},
     // Bridge schemas and bead string

@@ -31,7 +31,6 @@ private slots:
         exercise("frmtelopEgemengd", "tel eenheden bij", "cmdstop", false);
         exercise("frmtelopTE", "tel bij", "cmdstop", true);
         exercise("frmsplitsbeeldB", "SPLITSEN VAN GETALBEELDEN", "cmdstop2", true);
-        exercise("frmsplitsmachine", "SPLITSMACHINE", "cmdstop", false);
         exercise("frmsplits1", "Kijk en splits", "cmdstop", false);
         exercise("frmbrugplus", "Brug : schema met plus ", "cmdstop", false);
         exercise("frmbrugminx", "Brug :  schema met min", "cmdstop", false);
