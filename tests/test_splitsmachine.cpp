@@ -521,6 +521,7 @@ private slots:
         kies(7, 2);
         QCOMPARE(trechter(), QString("0 1 2 3 4 5 6"));
         QCOMPARE(buis(), QString());
+        QCOMPARE(lbl("lblles")->text(), QString());
         laatTijdGaan(800);
         QCOMPARE(trechter(), QString());
         QCOMPARE(buis(), QString());
@@ -533,6 +534,8 @@ private slots:
         controleer();
         testkit::tick(win(), "tmroogopen");
         kies(7, 4);
+        // The sums of the split before do not stay beside the new parts.
+        QCOMPARE(lbl("lblles")->text(), QString());
         QVERIFY(!startknop(7)->isVisible());
         QVERIFY(zichtbaar("cmdcontrole"));
         QVERIFY(vak()->isEnabled());

@@ -176,6 +176,9 @@ void FrmSplitsmachine::kiesGetal(int n)
     blokkeergetalknoppen();
     cmd_[size_t(n)]->setEnabled(true);
     lblles2_->clear();
+    // The sums of the split before would stand beside the new parts until the
+    // left bin opens, or for good if the check comes first.
+    lblles_->clear();
     txtmult2_->setEnabled(true);
     wisballen();
     toonTrechter(n);
