@@ -35,9 +35,6 @@ constexpr const char* board = "frmkiesbasis";
 constexpr Bgr systemFace = 0xFFFFFFFF;
 
 const StandInDesign boardExercises[] = {
-    // Number-image splitting and the splitting machine
-    {"frmsplitsmachine", "SPLITSMACHINE", 12000, 7920, 0xD6D6D6,
-     Centre::Load, "cmdstop", {10560, 6960, 1215, 855}, nullptr, board},
     // Subtraction with pictures
     {"frmmin22", "Aftrekken tot 10", 11880, 7935, 0xFFC184,
      Centre::LoadAndActivation, "cmdstop", {3120, 6960, 1935, 735}, nullptr, board},
