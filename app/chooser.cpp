@@ -16,7 +16,7 @@ void openMenu(const char* menu)
 } // namespace
 
 Chooser::Chooser()
-    : Window({"frmSplash", {}, Border::Fixed, 8085, 4695, 0xC00000})
+    : Window({"frmSplash", {}, Border::Dialog, 8085, 4695, 0xC00000})
 {
     QWidget* frame = this->frame("Frame1", {360, 240, 7320, 4170}).background(0xFFFFFF);
 

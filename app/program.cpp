@@ -1,11 +1,11 @@
 #include "app/program.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QWidget>
 
 #include "common/activation.h"
 #include "common/registry.h"
+#include "common/window.h"
 
 namespace rekenbord {
 
@@ -15,21 +15,9 @@ void choosePlatform()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-namespace {
-
-void substituteFonts()
-{
-    // The designs name Windows fonts; these stand in where they are missing.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions("Arial", {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Baskerville Old Face"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-}
-
-} // namespace
-
 QWidget* startProgram()
 {
-    substituteFonts();
+    installFontStandIns();
     installActivationTracker();
     Registry& r = Registry::instance();
     if (QWidget* running = r.existing("MDIForm2"))

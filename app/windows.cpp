@@ -17,8 +17,14 @@ void registerLosse2(Registry& r);
 void registerSplits2(Registry& r);
 void registerSplitsrij(Registry& r);
 void registerSplitsrijenA(Registry& r);
+void registerSplits1(Registry& r);
 void registerBridge(Registry& r);
+void registerBridgeGrids(Registry& r);
 void registerDrills(Registry& r);
+void registerSplitsbeeld(Registry& r);
+void registerBeadStrings(Registry& r);
+void registerWorksheets(Registry& r);
+void registerSplitsmachine(Registry& r);
 
 void registerWindows()
 {
@@ -37,8 +43,14 @@ void registerWindows()
     registerSplits2(r);
     registerSplitsrij(r);
     registerSplitsrijenA(r);
+    registerSplits1(r);
     registerBridge(r);
+    registerBridgeGrids(r);
     registerDrills(r);
+    registerSplitsbeeld(r);
+    registerBeadStrings(r);
+    registerWorksheets(r);
+    registerSplitsmachine(r);
 }
 
 } // namespace rekenbord

@@ -12,6 +12,10 @@ QList<PictureRecipe> allPictures()
     all += splittingPictures();
     all += bridgePictures();
     all += drillPictures();
+    all += beadStringPictures();
+    all += worksheetPictures();
+    all += imageSplittingKijkPictures();
+    all += splittingMachinePictures();
     return all;
 }
 

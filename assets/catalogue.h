@@ -32,6 +32,10 @@ QList<PictureRecipe> numberImagePictures();
 QList<PictureRecipe> splittingPictures();
 QList<PictureRecipe> bridgePictures();
 QList<PictureRecipe> drillPictures();
+QList<PictureRecipe> beadStringPictures();
+QList<PictureRecipe> worksheetPictures();
+QList<PictureRecipe> imageSplittingKijkPictures();
+QList<PictureRecipe> splittingMachinePictures();
 
 
 // A transparent image of the given size.

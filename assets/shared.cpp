@@ -74,20 +74,12 @@ QImage pijl3DLinks(QSize s)
     arrow.lineTo(neck, h);
     arrow.closeSubpath();
 
-    QImage chequer(4, 4, QImage::Format_ARGB32_Premultiplied);
-    chequer.fill(Qt::white);
-    {
-        QPainter c(&chequer);
-        c.fillRect(QRect(2, 0, 2, 2), colour(0xC0C0C0));
-        c.fillRect(QRect(0, 2, 2, 2), colour(0xC0C0C0));
-    }
-
     QImage img = blank(s);
     QPainter p(&img);
-    p.fillPath(arrow, QBrush(chequer));
+    p.fillPath(arrow, colour(0xFF0000));
     // The bevel: what the arrow loses when it is pushed 2 px down and right
-    // lies along its upper and left edges.
-    p.fillPath(arrow.subtracted(arrow.translated(2, 2)), colour(0xFF0000));
+    // lies along its upper and left edges, lit.
+    p.fillPath(arrow.subtracted(arrow.translated(2, 2)), colour(0xFFA0A0));
     p.setPen(QPen(colour(0x800000), 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(QTransform::fromScale((w - 1) / w, (h - 1) / h).map(arrow));

@@ -1,6 +1,9 @@
 #include "common/widgets.h"
 
 #include <QPainter>
+#include <QTextLayout>
+#include <memory>
+#include <vector>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextBlock>
@@ -105,30 +108,172 @@ void TextArea::setTextAlignment(Qt::Alignment a)
     c.mergeBlockFormat(f);
 }
 
-Button::Button(QWidget* parent) : QPushButton(parent) {}
+struct Label::Layout {
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    std::vector<QTextLine> lines;  // the lines that fit whole, top to bottom
+    QStringList texts;             // and what each of them says
+    qreal lineHeight = 0;
+    QRectF area;
 
-void Button::paintEvent(QPaintEvent* e)
+    explicit Layout(const Label& l)
+    {
+        area = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
+        const QFontMetricsF fm(l.font());
+        lineHeight = fm.ascent() + fm.descent();
+        QString text = l.text();
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        text.replace(u'\r', u'\n');
+        QTextOption option(l.alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(l.wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        qreal y = 0;
+        for (const QString& paragraph : text.split(u'\n')) {
+            auto layout = std::make_unique<QTextLayout>(paragraph, l.font());
+            layout->setTextOption(option);
+            layout->beginLayout();
+            for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+                line.setLineWidth(area.width());
+                if (y + lineHeight <= area.height() + 0.5) {
+                    line.setPosition(QPointF(0, y));
+                    lines.push_back(line);
+                    texts << paragraph.mid(line.textStart(), line.textLength());
+                }
+                y += lineHeight;
+            }
+            layout->endLayout();
+            paragraphs.push_back(std::move(layout));
+        }
+    }
+};
+
+Label::Label(QWidget* parent) : QLabel(parent) {}
+
+bool Label::laidOutByHand() const
 {
-    if (icon().isNull() || text().isEmpty()) {
-        QPushButton::paintEvent(e);
+    if (!pixmap().isNull() || textFormat() != Qt::PlainText)
+        return false;
+    return wordWrap() || text().contains(u'\n') || text().contains(u'\r');
+}
+
+QStringList Label::shownLines() const
+{
+    return laidOutByHand() ? Layout(*this).texts : QStringList();
+}
+
+void Label::paintEvent(QPaintEvent* e)
+{
+    if (!laidOutByHand()) {
+        QLabel::paintEvent(e);
         return;
     }
+    QPainter p(this);
+    drawFrame(&p);
+    const Layout layout(*this);
+    const qreal used = layout.lines.size() * layout.lineHeight;
+    qreal top = layout.area.top();
+    if (alignment() & Qt::AlignVCenter)
+        top += (layout.area.height() - used) / 2;
+    else if (alignment() & Qt::AlignBottom)
+        top += layout.area.height() - used;
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    for (const QTextLine& line : layout.lines)
+        line.draw(&p, QPointF(layout.area.left(), top));
+}
+
+CaptionFrame::CaptionFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+
+void CaptionFrame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const QRect box = rect().adjusted(0, fm.height() / 2, -1, -1);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setPen(Qt::white);
+    p.drawRect(box.adjusted(1, 1, 0, 0));
+    if (title().isEmpty())
+        return;
+    const int indent = 8, blank = 2;
+    const QRect caption(indent, 0, fm.horizontalAdvance(title()) + 2 * blank, fm.height());
+    p.fillRect(caption, palette().color(backgroundRole()));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, title());
+}
+
+void paintEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+{
+    p.setPen(topLeft);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(bottomRight);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+namespace {
+
+// A push button's face as the designs draw it: flat in exactly its colour,
+// raised or pressed by a one-pixel bevel, never shaded by the style.
+void paintFace(QPainter& p, const QRect& r, const QColor& face, bool sunken)
+{
+    p.fillRect(r, face);
+    const QColor light(Qt::white), shadow(0x80, 0x80, 0x80), dark(Qt::black);
+    if (sunken) {
+        const QRect o = r.adjusted(0, 0, -1, -1); // drawRect reaches one pixel further
+        p.setPen(dark);
+        p.drawRect(o);
+        p.setPen(shadow);
+        p.drawRect(o.adjusted(1, 1, -1, -1));
+        return;
+    }
+    paintEdge(p, r, light, dark);
+    paintEdge(p, r.adjusted(1, 1, -1, -1), face, shadow);
+}
+
+void paintFocus(QStylePainter& p, const QWidget* w, const QRect& r)
+{
+    QStyleOptionFocusRect f;
+    f.initFrom(w);
+    f.rect = r.adjusted(4, 4, -4, -4);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, f);
+}
+
+// Picture and caption of a push button in its face; pressed, they move one
+// pixel down and right.
+void paintLabel(QStylePainter& p, QStyleOptionButton option, bool sunken)
+{
+    if (sunken)
+        option.rect.translate(1, 1);
+    p.drawControl(QStyle::CE_PushButtonLabel, option);
+}
+
+} // namespace
+
+Button::Button(QWidget* parent) : QPushButton(parent) {}
+
+void Button::paintEvent(QPaintEvent*)
+{
     QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.text.clear();
-    option.icon = QIcon();
-    p.drawControl(QStyle::CE_PushButton, option);
+    const bool sunken = isDown() || isChecked();
+    paintFace(p, rect(), palette().color(QPalette::Button), sunken);
+    if (hasFocus())
+        paintFocus(p, this, rect());
+    if (icon().isNull() || text().isEmpty()) {
+        paintLabel(p, option, sunken);
+        return;
+    }
 
     const QSize is = iconSize();
     const QFontMetrics fm(font());
     const int textHeight = fm.height() * (1 + int(text().count(u'\n')));
     const int gap = 4;
-    const int top = (height() - is.height() - gap - textHeight) / 2;
+    const int shift = sunken ? 1 : 0;
+    const int top = (height() - is.height() - gap - textHeight) / 2 + shift;
     const QPixmap pm = icon().pixmap(is, isEnabled() ? QIcon::Normal : QIcon::Disabled);
-    p.drawPixmap((width() - is.width()) / 2, top, pm);
+    p.drawPixmap((width() - is.width()) / 2 + shift, top, pm);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(QRect(0, top + is.height() + gap, width(), textHeight), Qt::AlignHCenter | Qt::AlignTop, text());
+    p.drawText(QRect(shift, top + is.height() + gap, width(), textHeight), Qt::AlignHCenter | Qt::AlignTop, text());
 }
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {}
@@ -148,15 +293,18 @@ void OptionButton::paintEvent(QPaintEvent* e)
     QStylePainter p(this);
     QStyleOptionButton option;
     option.initFrom(this);
-    option.state |= isChecked() || isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+    const bool sunken = isChecked() || isDown();
+    option.state |= sunken ? QStyle::State_Sunken : QStyle::State_Raised;
     if (isChecked())
         option.state |= QStyle::State_On;
     option.text = text();
     option.icon = icon();
     option.iconSize = iconSize();
-    option.palette.setColor(QPalette::Button, palette().color(QPalette::Window));
     option.palette.setColor(QPalette::ButtonText, palette().color(QPalette::WindowText));
-    p.drawControl(QStyle::CE_PushButton, option);
+    paintFace(p, rect(), palette().color(QPalette::Window), sunken);
+    if (hasFocus())
+        paintFocus(p, this, rect());
+    paintLabel(p, option, sunken);
 }
 
 bool OptionButton::hitButton(const QPoint& pos) const

@@ -3,15 +3,23 @@
 // mouse passes through them to what lies beneath), a multi-line text box that
 // keeps its text exactly as set, and a push button that can stand its
 // picture above its caption.
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QWidget>
 #include <optional>
 
+class QPainter;
+
 #include "common/colours.h"
 
 namespace rekenbord {
+
+// A one-pixel edge round a rectangle, in one colour along its top and left
+// and another along its bottom and right: raised or sunk.
+void paintEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight);
 
 class Shape : public QWidget {
     Q_OBJECT
@@ -69,6 +77,35 @@ public:
 private:
     QString text_;
     Qt::Alignment alignment_ = Qt::AlignLeft;
+};
+
+// A label. Text of several lines, or wrapped, is laid out line under line at
+// the height of its font, and only the lines that fit whole are drawn: the
+// label never grows, and what does not fit is left off, never cut through.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent);
+    // The lines drawn, top to bottom (empty for a label of one plain line).
+    QStringList shownLines() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    struct Layout;
+    bool laidOutByHand() const;
+};
+
+// A frame with a caption: an etched line round it, the caption in its top
+// edge a little way in from the left.
+class CaptionFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    CaptionFrame(const QString& caption, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 // A push button; with both a picture and a caption it shows the picture above

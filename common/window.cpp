@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 
 #include "common/pictures.h"
@@ -26,9 +27,14 @@ protected:
     {
         if (e->type() != type_)
             return false;
+        auto* w = static_cast<QWidget*>(o);
+        // Qt hands a disabled widget's events to its filters before it drops
+        // them; a disabled control, or any control of a disabled window, must
+        // stay deaf.
+        if (!w->isEnabled())
+            return false;
         if (type_ == QEvent::MouseButtonRelease) {
             auto* me = static_cast<QMouseEvent*>(e);
-            auto* w = static_cast<QWidget*>(o);
             if (me->button() != Qt::LeftButton || !w->rect().contains(me->position().toPoint()))
                 return false;
         }
@@ -41,6 +47,48 @@ private:
     std::function<void()> handler_;
 };
 
+// The border of a window without a title bar, drawn by the window itself in
+// front of everything in it: a single black line, or the raised edge of a
+// dialog. The mouse passes through.
+class BorderLine : public QWidget {
+public:
+    BorderLine(Border kind, QWidget* window) : QWidget(window), kind_(kind)
+    {
+        setObjectName(QStringLiteral("rand"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(window->rect());
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        if (kind_ == Border::Fixed) {
+            p.setPen(Qt::black);
+            p.drawRect(r.adjusted(0, 0, -1, -1)); // drawRect reaches one pixel further
+            return;
+        }
+        const QColor face(0xD4, 0xD0, 0xC8), light(Qt::white), shadow(0x80, 0x80, 0x80), dark(0x40, 0x40, 0x40);
+        paintEdge(p, r, face, dark);
+        paintEdge(p, r.adjusted(1, 1, -1, -1), light, shadow);
+        p.setPen(face);
+        p.drawRect(r.adjusted(2, 2, -3, -3));
+    }
+
+private:
+    Border kind_;
+};
+
 void setRole(QWidget* w, QPalette::ColorRole role, const QColor& c)
 {
     QPalette p = w->palette();
@@ -50,8 +98,25 @@ void setRole(QWidget* w, QPalette::ColorRole role, const QColor& c)
 
 } // namespace
 
+void installFontStandIns()
+{
+    // The designs name Windows fonts; free look-alikes from Debian stand in
+    // for them, the first one installed.
+    static const bool installed = [] {
+        const QString dejaVuSans = QStringLiteral("DejaVu Sans");
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), dejaVuSans});
+        QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), dejaVuSans});
+        QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), dejaVuSans});
+        QFont::insertSubstitutions(QStringLiteral("Baskerville Old Face"),
+                                   {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+        return true;
+    }();
+    (void)installed;
+}
+
 QFont designFont(const char* family, double points, int style)
 {
+    installFontStandIns();
     QFont f(QString::fromLatin1(family));
     f.setPixelSize(qMax(1, qRound(points * 96.0 / 72.0)));
     f.setBold(style & Bold);
@@ -167,17 +232,23 @@ Window::Window(const Design& d) : QWidget(nullptr), border_(d.border)
         resize(pxSize(d.widthTw, d.heightTw));
         break;
     case Border::Fixed:
+    case Border::Dialog:
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         setFixedSize(pxSize(d.widthTw, d.heightTw));
+        new BorderLine(d.border, this);
         break;
     case Border::Child:
         setWindowFlags(Qt::Widget);
         setFixedSize(pxSize(d.widthTw, d.heightTw));
+        new BorderLine(d.border, this);
         break;
     }
     setAutoFillBackground(true);
     setRole(this, QPalette::Window, colour(d.background));
     setMouseTracking(true);
+    // A control for which the design gives no font draws in the system's
+    // default font of the designs.
+    setFont(designFont("MS Sans Serif", 8.25));
 }
 
 void Window::ensureLoaded()
@@ -193,7 +264,8 @@ void Window::runActivation() { activation(); }
 void Window::centreer()
 {
     // A hidden window's frame is not known yet: place it now by its inner
-    // size, and again by its outer size as soon as it shows.
+    // size, and again by its outer size as soon as it shows and once more
+    // when the window manager has put its frame round it.
     if (isWindow() && !isVisible())
         centreOnShow_ = true;
     placeInMiddle();
@@ -228,7 +300,7 @@ Declared<QPushButton> Window::button(const QString& name, Twips place, const QSt
 
 Declared<QLabel> Window::label(const QString& name, Twips place, const QString& text, QWidget* in)
 {
-    auto* l = new QLabel(nullptr);
+    auto* l = new Label(nullptr);
     adopt(l, name, place, in);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -280,7 +352,7 @@ Declared<QWidget> Window::frame(const QString& name, Twips place, QWidget* in)
 
 Declared<QGroupBox> Window::captionFrame(const QString& name, Twips place, const QString& caption, QWidget* in)
 {
-    auto* g = new QGroupBox(caption, nullptr);
+    auto* g = new CaptionFrame(caption, nullptr);
     adopt(g, name, place, in);
     return Declared<QGroupBox>(g);
 }
@@ -370,6 +442,7 @@ void Window::showEvent(QShowEvent* e)
     if (centreOnShow_) {
         centreOnShow_ = false;
         placeInMiddle();
+        centreWhenFramed_ = border_ == Border::Sizable && frameGeometry().size() == size();
     }
     if (shownBefore_)
         return; // Qt gives the focus back to the control that had it
@@ -387,6 +460,22 @@ void Window::showEvent(QShowEvent* e)
     }
     if (first)
         first->setFocus(Qt::OtherFocusReason);
+}
+
+bool Window::event(QEvent* e)
+{
+    const bool handled = QWidget::event(e);
+    // The window manager frames a window only after it is mapped; its frame
+    // arrives with the first move or resize it makes.
+    if (centreWhenFramed_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Hide)) {
+        if (e->type() == QEvent::Hide)
+            centreWhenFramed_ = false;
+        else if (frameGeometry().size() != size()) {
+            centreWhenFramed_ = false;
+            placeInMiddle();
+        }
+    }
+    return handled;
 }
 
 } // namespace rekenbord

@@ -30,8 +30,9 @@ namespace rekenbord {
 
 enum class Border {
     Sizable, // caption in a title bar, sizable border, no title-bar buttons
-    Fixed,   // no caption and so no title bar; fixed border
-    Child,   // a child window inside the main window; no caption
+    Fixed,   // no caption and so no title bar; a fixed single-line border
+    Dialog,  // no caption and so no title bar; a fixed dialog border
+    Child,   // a child window inside the main window; no caption, a fixed dialog border
 };
 
 enum FontStyle { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
@@ -125,6 +126,7 @@ protected:
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void adopt(QWidget* w, const QString& name, Twips place, QWidget* in);
@@ -135,12 +137,16 @@ private:
     bool loaded_ = false;
     bool shownBefore_ = false;
     bool centreOnShow_ = false;
+    bool centreWhenFramed_ = false;
 };
 
 // The name of element i of a control array: "imgwaarde(3)".
 inline QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
-// A font as the designs give it: family, size in points, style.
+// A font as the designs give it: family, size in points, style. The design's
+// family is asked for first; where it is not installed its stand-in draws.
 QFont designFont(const char* family, double points, int style = Regular);
+// The stand-ins for the designs' fonts; designFont installs them itself.
+void installFontStandIns();
 
 } // namespace rekenbord

@@ -35,33 +35,6 @@ constexpr const char* board = "frmkiesbasis";
 constexpr Bgr systemFace = 0xFFFFFFFF;
 
 const StandInDesign boardExercises[] = {
-    // Tens-and-units worksheets
-    {"frmtelop", "TE - T = E  (17 - 10 = 7 )", 12000, 7680, 0xD6D6D6,
-     Centre::Load, "cmdstop", {10800, 5880, 1095, 735}, nullptr, board},
-    {"frmtelafE", "E - E = E ( 8 - 3 = 5 )", 12000, 7680, 0xD6D6D6,
-     Centre::Load, "cmdstop", {10800, 5880, 1095, 735}, nullptr, board},
-    {"frmtrekafTE", "TE - E = TE   (16 - 4 = 12 )", 12000, 7680, 0xD6D6D6,
-     Centre::Load, "cmdstop", {10800, 5880, 1095, 735}, nullptr, board},
-    {"frmtelopEgemengd", "tel eenheden bij", 12000, 7680, 0xD6D6D6,
-     Centre::Load, "cmdstop", {10800, 5880, 1095, 735}, nullptr, board},
-    {"frmtelopTE", "tel bij", 12000, 7680, 0xD6D6D6,
-     Centre::LoadAndActivation, "cmdstop", {10800, 5880, 1095, 735}, nullptr, board},
-    // Number-image splitting and the splitting machine
-    {"frmsplitsbeeldB", "SPLITSEN VAN GETALBEELDEN", 11880, 7920, 0xD6D6D6,
-     Centre::LoadAndActivation, "cmdstop2", {9840, 5040, 1095, 855}, "stop !", board},
-    {"frmsplitsmachine", "SPLITSMACHINE", 12000, 7920, 0xD6D6D6,
-     Centre::Load, "cmdstop", {10560, 6960, 1215, 855}, nullptr, board},
-    {"frmsplits1", "Kijk en splits", 11880, 7935, 0x68E3EA,
-     Centre::Load, "cmdstop", {960, 6960, 1215, 735}, "stop", board},
-    // Bridge schemas and bead string
-    {"frmbrugplus", "Brug : schema met plus ", 11985, 7905, 0x808000,
-     Centre::Load, "cmdstop", {10080, 6600, 1695, 975}, nullptr, board},
-    {"frmbrugminx", "Brug :  schema met min", 11985, 7935, 0x808000,
-     Centre::Load, "cmdstop", {10080, 6600, 1695, 975}, nullptr, board},
-    {"frmbrugdraad", "Over het tiental met plus", 11880, 7935, 0xFFFFFF,
-     Centre::Load, "cmdstop2", {600, 6360, 1815, 855}, "stop !", board},
-    {"frmbrugdraadmin", "Over het tiental met min", 11880, 7935, 0xFFFFFF,
-     Centre::Load, "cmdstop2", {600, 6360, 1815, 855}, "stop !", board},
     // Subtraction with pictures
     {"frmmin22", "Aftrekken tot 10", 11880, 7935, 0xFFC184,
      Centre::LoadAndActivation, "cmdstop", {3120, 6960, 1935, 735}, nullptr, board},

@@ -292,9 +292,12 @@ private slots:
         QCOMPARE(qAlpha(left.pixel(30, 2)), 0);     // beside the shaft
         QCOMPARE(qAlpha(left.pixel(30, 16)), 255);  // the shaft's end
         QVERIFY(pixelsNear(left, colour(0x800000), 0) > 60); // the outline
-        QVERIFY(pixelsNear(left, colour(0xFF0000), 0) > 40);
-        QVERIFY(pixelsNear(left, colour(0xC0C0C0), 0) > 60);
-        QVERIFY(pixelsNear(left, Qt::white, 0) > 60);
+        // A blue arrow: a blue face lit along its upper and left edges, no
+        // grey chequer that would read as a see-through pattern.
+        QVERIFY(pixelsNear(left, colour(0xFF0000), 0) > 150);
+        QVERIFY(pixelsNear(left, colour(0xFFA0A0), 0) > 40);
+        QCOMPARE(pixelsNear(left, colour(0xC0C0C0), 30), 0);
+        QCOMPARE(pixelsNear(left, Qt::white, 30), 0);
         QCOMPARE(image("pijl 3D rechts"), left.mirrored(true, false));
         QCOMPARE(image("pijl 3D omhoog"), left.transformed(QTransform().rotate(90)));
         QCOMPARE(image("pijl 3D omlaag"), left.transformed(QTransform().rotate(-90)));

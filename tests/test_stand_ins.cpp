@@ -25,18 +25,6 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(caption) << QString::fromLatin1(stop) << board << hidesFirst
                                 << centresAgain;
         };
-        exercise("frmtelop", "TE - T = E  (17 - 10 = 7 )", "cmdstop", false);
-        exercise("frmtelafE", "E - E = E ( 8 - 3 = 5 )", "cmdstop", false);
-        exercise("frmtrekafTE", "TE - E = TE   (16 - 4 = 12 )", "cmdstop", false);
-        exercise("frmtelopEgemengd", "tel eenheden bij", "cmdstop", false);
-        exercise("frmtelopTE", "tel bij", "cmdstop", true);
-        exercise("frmsplitsbeeldB", "SPLITSEN VAN GETALBEELDEN", "cmdstop2", true);
-        exercise("frmsplitsmachine", "SPLITSMACHINE", "cmdstop", false);
-        exercise("frmsplits1", "Kijk en splits", "cmdstop", false);
-        exercise("frmbrugplus", "Brug : schema met plus ", "cmdstop", false);
-        exercise("frmbrugminx", "Brug :  schema met min", "cmdstop", false);
-        exercise("frmbrugdraad", "Over het tiental met plus", "cmdstop2", false);
-        exercise("frmbrugdraadmin", "Over het tiental met min", "cmdstop2", false);
         exercise("frmmin22", "Aftrekken tot 10", "cmdstop", true);
         exercise("frmminpunt", "Puntje min ... zichtbaar gemaakt", "cmdstop", true);
         exercise("frmmeermin", "Getalbeelden maken:   van ongeordend naar geordend", "cmdstop", false);

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation cmake ninja-build g++)
+packages=(qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation fonts-comic-neue cmake ninja-build g++)
 # The smoke test's virtual X display, window manager and pointer.
 packages+=(xvfb openbox xdotool wmctrl x11-utils)
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)

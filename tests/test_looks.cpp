@@ -1,0 +1,206 @@
+// What a child sees and what a locked window takes: button faces in their
+// design colours, the designs' fonts by their stand-ins, help texts laid out
+// whole, frames and borders drawn, and disabled windows deaf to the pointer.
+#include <QGroupBox>
+#include <QtTest>
+
+#include "common/registry.h"
+#include "common/widgets.h"
+#include "common/window.h"
+#include "testkit.h"
+
+using namespace rekenbord;
+
+namespace {
+
+QColor pixel(QWidget* w, QPoint at) { return w->grab().toImage().pixelColor(at); }
+
+QString helpOf(const char* menu) { return testkit::control<TextArea>(menu, "txtinfo")->text(); }
+
+// The text of the board's help label after the pointer came over a control.
+QStringList helpShownFor(QWidget* control)
+{
+    testkit::moveOver(control);
+    return testkit::control<Label>("frmkiesbasis", "lblbord")->shownLines();
+}
+
+} // namespace
+
+class LooksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testkit::startFresh(); }
+
+    void disabledWindowsTakeNoPointer()
+    {
+        // The first subtraction drill locks the addition menu, which stays on screen.
+        showWindow("frmSplash");
+        testkit::click("frmSplash", "cmdplus");
+        testkit::click("frmSplash", "cmdmin");
+        testkit::click("frmbasis2", "Cmd30");
+        QVERIFY(testkit::shown("frmbasis") && !testkit::enabled("frmbasis"));
+        const QString before = helpOf("frmbasis");
+        for (const char* button : {"Cmd20", "Cmd70", "Cmd100"})
+            testkit::moveOver(testkit::control("frmbasis", button));
+        testkit::moveTo(testkit::window("frmbasis"), {3, 3});
+        QCOMPARE(helpOf("frmbasis"), before);
+
+        // Enabled again, the same moves rewrite the help.
+        setWindowEnabled("frmbasis", true);
+        testkit::moveOver(testkit::control("frmbasis", "Cmd70"));
+        QVERIFY(helpOf("frmbasis") != before);
+    }
+
+    void aDisabledControlTakesNoClick()
+    {
+        // The board's child picture answers a click, a disabled one none.
+        QLabel* girl = testkit::control<QLabel>("frmkiesbasis", "imgmeisje");
+        showWindow("frmkiesbasis");
+        girl->setEnabled(false);
+        testkit::click(girl);
+        QVERIFY(girl->isVisible());
+        girl->setEnabled(true);
+        testkit::click(girl);
+        QVERIFY(!girl->isVisible());
+    }
+
+    void designFontsHaveTheirStandIns_data()
+    {
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<QString>("standIn");
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+        QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+        QTest::newRow("Comic Sans MS") << "Comic Sans MS" << "Comic Neue";
+        QTest::newRow("Baskerville Old Face") << "Baskerville Old Face" << "Liberation Serif";
+    }
+    void designFontsHaveTheirStandIns()
+    {
+        QFETCH(QString, design);
+        QFETCH(QString, standIn);
+        const QFontInfo resolved(designFont(design.toLatin1().constData(), 18, Bold));
+        QCOMPARE(resolved.family(), standIn);
+        QVERIFY(resolved.bold());
+    }
+
+    void theFallingSumIsInTheRoundStandIn()
+    {
+        QLabel* sum = testkit::control<QLabel>("train20", "lblvalprobleem");
+        QCOMPARE(QFontInfo(sum->font()).family(), QStringLiteral("Comic Neue"));
+        // A control the design gives no font draws in the designs' default.
+        QCOMPARE(QFontInfo(testkit::window("train20")->font()).family(), QStringLiteral("Liberation Sans"));
+    }
+
+    void buttonFacesShowTheirDesignColour_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QColor>("face");
+        QTest::newRow("STOP") << "frmkiesbasis" << "cmdstop" << QColor(0x80, 0, 0);
+        QTest::newRow("purple START") << "train20" << "cmdStart" << QColor(0xC0, 0, 0xC0);
+        QTest::newRow("white start") << "frmmecenaat1" << "cmdkombinnen" << QColor(Qt::white);
+    }
+    void buttonFacesShowTheirDesignColour()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(QColor, face);
+        QWidget* b = testkit::control(window.toLatin1().constData(), button);
+        b->clearFocus();
+        // Just inside the bevel, away from picture and caption.
+        QCOMPARE(pixel(b, {3, b->height() / 2}), face);
+        QCOMPARE(pixel(b, {b->width() / 2, 3}), face);
+    }
+
+    void helpTextsFitWholeAndNoLineIsCut()
+    {
+        showWindow("frmkiesbasis");
+        testkit::settle();
+        Label* bord = testkit::control<Label>("frmkiesbasis", "lblbord");
+        const QFontMetricsF fm(bord->font());
+        // Eleven lines fit, as in the design.
+        QVERIFY(11 * (fm.ascent() + fm.descent()) <= bord->height());
+        const QFontMetricsF wide(bord->font());
+        int whole = 0;
+        QWidget* board = testkit::window("frmkiesbasis");
+        for (QPushButton* b : board->findChildren<QPushButton*>()) {
+            const QStringList shown = helpShownFor(b);
+            const QStringList lines = bord->text().split(QStringLiteral("\r\n"));
+            if (bord->text().isEmpty())
+                continue;
+            bool fits = lines.size() <= 11;
+            for (const QString& l : lines)
+                fits = fits && wide.horizontalAdvance(l) <= bord->width();
+            if (fits) {
+                // A text of at most eleven lines, none wider than the label, stands whole.
+                QCOMPARE(shown, lines);
+                ++whole;
+            } else {
+                // Otherwise the lines drawn are its beginning (a long line in pieces).
+                const QString drawn = shown.join(QString()).remove(u' ');
+                QVERIFY(lines.join(QString()).remove(u' ').startsWith(drawn));
+                QVERIFY(shown.size() <= 11);
+            }
+        }
+        QVERIFY(whole >= 25);
+
+        // A text longer than the label: whole lines only, the rest left off.
+        QStringList many;
+        for (int i = 1; i <= 20; ++i)
+            many << QStringLiteral("regel %1").arg(i);
+        bord->setText(many.join(QStringLiteral("\r\n")));
+        const QStringList shown = bord->shownLines();
+        QCOMPARE(shown.size(), int(bord->height() / (fm.ascent() + fm.descent())));
+        QCOMPARE(shown.first(), QStringLiteral("regel 1"));
+        QCOMPARE(shown, many.mid(0, shown.size()));
+    }
+
+    void captionFramesCarryTheirCaptionInside()
+    {
+        QGroupBox* frame = testkit::control<QGroupBox>("frmsplits2", "frsplits");
+        QCOMPARE(QFontInfo(frame->font()).family(), QStringLiteral("Liberation Sans"));
+        // The caption starts a few pixels in; the frame's line runs left of it.
+        const QImage img = frame->grab().toImage();
+        const int lineY = QFontMetrics(frame->font()).height() / 2;
+        QCOMPARE(img.pixelColor(0, lineY + 5), QColor(0x80, 0x80, 0x80));
+        QCOMPARE(img.pixelColor(4, lineY), QColor(0x80, 0x80, 0x80));
+        const QColor ground = img.pixelColor(2, 0);
+        bool inkNearTheEdge = false, ink = false;
+        for (int y = 0; y < lineY; ++y) {
+            for (int x = 0; x < img.width() / 2; ++x)
+                (x < 8 ? inkNearTheEdge : ink) |= img.pixelColor(x, y) != ground;
+        }
+        QVERIFY(ink);
+        QVERIFY(!inkNearTheEdge);
+    }
+
+    void windowsWithoutTitleBarHaveTheirBorder()
+    {
+        // The drills: a thin black line.
+        QWidget* drill = testkit::window("train20");
+        QCOMPARE(pixel(drill, {0, drill->height() / 2}), QColor(Qt::black));
+        QCOMPARE(pixel(drill, {drill->width() - 1, drill->height() / 2}), QColor(Qt::black));
+        // The chooser and the start screen: the raised edge of a dialog, lit
+        // at the top left and shaded at the bottom right.
+        for (const char* name : {"frmSplash", "frmmecenaat1"}) {
+            QWidget* w = testkit::window(name);
+            QCOMPARE(pixel(w, {1, w->height() / 2}), QColor(Qt::white));
+            QCOMPARE(pixel(w, {w->width() - 2, w->height() / 2}), QColor(0x80, 0x80, 0x80));
+        }
+        // The border takes no click: the start button still lies in front.
+        QWidget* start = testkit::window("frmmecenaat1");
+        QPushButton* go = testkit::control<QPushButton>(start, "cmdkombinnen");
+        QCOMPARE(start->childAt(go->mapTo(start, go->rect().center())), go);
+    }
+
+    void theBlueArrowIsBlue()
+    {
+        QLabel* kies = testkit::control<QLabel>("frmbrug", "imgkies");
+        const QImage img = kies->pixmap().toImage();
+        // The middle of the shaft, right of the head.
+        const QColor c = img.pixelColor(img.width() * 3 / 4, img.height() / 2);
+        QVERIFY2(c.blue() > 200 && c.red() < 80 && c.green() < 80, qPrintable(c.name()));
+    }
+};
+
+QTEST_MAIN(LooksTest)
+#include "test_looks.moc"
