@@ -417,14 +417,11 @@ void keepFrameState(QWidget* window, Qt::WindowStates kept, bool behind)
     static constexpr Qt::WindowStates frameStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
     if ((window->windowState() & frameStates) == kept)
         return;
-    // Queued: the window system is still telling of the change it made.
-    QTimer::singleShot(0, window, [window, kept, behind] {
-        if ((window->windowState() & frameStates) == kept)
-            return;
-        window->setWindowState((window->windowState() & ~frameStates) | kept);
-        if (behind)
-            window->lower();
-    });
+    // At once, while the change is being told: a restore put off until later
+    // could undo what the window has been allowed to do in between.
+    window->setWindowState((window->windowState() & ~frameStates) | kept);
+    if (behind)
+        window->lower();
 }
 
 void Window::changeEvent(QEvent* e)

@@ -128,6 +128,7 @@ private slots:
             QTRY_COMPARE(main->windowState() & frameStates, Qt::WindowMaximized);
         }
 
+        testkit::settle();
         setWindowEnabled("MDIForm2", true);
         main->setWindowState(Qt::WindowMinimized);
         testkit::settle();

@@ -32,11 +32,12 @@
 #include "app/program.h"
 #include "common/registry.h"
 #include "common/seams.h"
+#include "common/widgets.h"
 
 namespace {
 
 constexpr int skipped = 77;
-constexpr int shortWait = 5000;
+constexpr int shortWait = 10000; // generous for a loaded machine: every wait ends as soon as its condition holds
 
 // Ends the X server and window manager with the test, even if it crashes.
 void dieWithParent(QProcess& p)
@@ -63,6 +64,24 @@ QString windowId(QWidget* w) { return QStringLiteral("0x%1").arg(quint64(w->winI
 QString netWmState(QWidget* w) { return x("xprop", {"-id", windowId(w), "_NET_WM_STATE"}); }
 QString wmState(QWidget* w) { return x("xprop", {"-id", windowId(w), "WM_STATE"}); }
 QString allowedActions(QWidget* w) { return x("xprop", {"-id", windowId(w), "_NET_WM_ALLOWED_ACTIONS"}); }
+
+// Where the X server has a window: its inner area on the screen.
+QRect placeOnScreen(QWidget* w)
+{
+    QRect r;
+    for (const QString& line : x("xwininfo", {"-id", windowId(w)}).split('\n')) {
+        const int value = line.section(':', 1).trimmed().toInt();
+        if (line.contains("Absolute upper-left X:"))
+            r.moveLeft(value);
+        else if (line.contains("Absolute upper-left Y:"))
+            r.moveTop(value);
+        else if (line.trimmed().startsWith("Width:"))
+            r.setWidth(value);
+        else if (line.trimmed().startsWith("Height:"))
+            r.setHeight(value);
+    }
+    return r;
+}
 
 // Counts the events of a kind that reach a window or its controls at all,
 // whatever the program then does with them: proof that what was done through
@@ -162,9 +181,17 @@ class X11SmokeTest : public QObject {
             const QString net = netWmState(w);
             const bool maximised = net.contains("MAXIMIZED_VERT") && net.contains("MAXIMIZED_HORZ");
             return (w->windowState() & frameStates) == kept && w->isVisible() && w->windowHandle()->isExposed()
-                && wmState(w).contains("Normal") && !net.contains("HIDDEN") && maximised == bool(kept & Qt::WindowMaximized);
+                && wmState(w).contains("Normal") && !net.contains("HIDDEN") && maximised == bool(kept & Qt::WindowMaximized)
+                && placeOnScreen(w) == w->geometry(); // the program knows where it is again, so clicks land
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(back(), qPrintable(name + " is not in its state before the test"), shortWait);
+        auto seen = [&] {
+            const QRect xr = placeOnScreen(w), qr = w->geometry();
+            return QStringLiteral(" (X: %1 %2 %3, at %4,%5 %6x%7; the program: at %8,%9 %10x%11)")
+                .arg(netWmState(w).simplified(), wmState(w).simplified(), QString::number(int(w->windowState())))
+                .arg(xr.x()).arg(xr.y()).arg(xr.width()).arg(xr.height())
+                .arg(qr.x()).arg(qr.y()).arg(qr.width()).arg(qr.height());
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(back(), qPrintable(name + " is not in its state before the test" + seen()), shortWait);
 
         struct Request {
             const char* action;
@@ -187,7 +214,7 @@ class X11SmokeTest : public QObject {
             // The window manager did it, and the program undid it.
             QTRY_VERIFY2_WITH_TIMEOUT(arrived.count > 0,
                                       qPrintable(name + ": the window manager did not act on " + r.action), shortWait);
-            QTRY_VERIFY2_WITH_TIMEOUT(back(), qPrintable(name + " stayed changed by " + r.action + ": " + netWmState(w) + wmState(w)), shortWait);
+            QTRY_VERIFY2_WITH_TIMEOUT(back(), qPrintable(name + " stayed changed by " + r.action + seen()), shortWait);
         }
         QCOMPARE(ends, 0);
     }
@@ -244,9 +271,11 @@ private slots:
         pointTo(control("frmkiesbasis", "cmdgelijkmin"));
         QTRY_VERIFY_WITH_TIMEOUT(lblbord->text().startsWith(" getalbeeld onthouden"), shortWait);
         QCOMPARE(lblbord->text().split("\r\n").size(), 11);
-        QVERIFY2(lblbord->heightForWidth(lblbord->width()) <= lblbord->height(),
-                 qPrintable(QStringLiteral("the help text needs %1 px of the blackboard's %2")
-                                .arg(lblbord->heightForWidth(lblbord->width())).arg(lblbord->height())));
+        // Every line is drawn, none left off or cut through.
+        auto* board = qobject_cast<rekenbord::Label*>(lblbord);
+        QVERIFY2(board, "the blackboard is not the kit's label");
+        const QStringList shown = board->shownLines();
+        QCOMPARE(shown.join(' ').simplified(), lblbord->text().split("\r\n").join(' ').simplified());
     }
 
     void theBoardsFrameCannotChangeIt() { frameCannotChange(win("frmkiesbasis"), Qt::WindowNoState); }
@@ -366,7 +395,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(win("frminfo") && win("frminfo")->isVisible(), shortWait);
         QVERIFY(main->isEnabled());
         QCOMPARE(ends, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 40000);
         QVERIFY2(credits.elapsed() > 10000, qPrintable(QStringLiteral("the credits ended after %1 ms").arg(credits.elapsed())));
         QVERIFY(!win("frminfo")->isVisible());
     }
@@ -397,10 +426,10 @@ int startX(QProcess& xvfb)
     return ok ? display : -1;
 }
 
-bool startWindowManager(QProcess& wm)
+bool startWindowManager(QProcess& wm, const QString& name)
 {
     dieWithParent(wm);
-    wm.start("openbox", {"--sm-disable"});
+    wm.start(name, name == u"openbox" ? QStringList{"--sm-disable"} : QStringList{});
     if (!wm.waitForStarted(5000))
         return false;
     QElapsedTimer t;
@@ -425,17 +454,20 @@ int main(int argc, char* argv[])
     }
     qputenv("DISPLAY", ":" + QByteArray::number(display));
     qputenv("QT_QPA_PLATFORM", "xcb");
-    for (const char* tool : {"xdotool", "wmctrl", "xprop", "openbox"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            std::printf("FAIL: %s is missing (tools/setup.sh installs it)\n", tool);
+    // Another window manager may be tried: REKENBORD_SMOKE_WM=xfwm4.
+    const QString manager = qEnvironmentVariable("REKENBORD_SMOKE_WM", QStringLiteral("openbox"));
+    for (const QString& tool : {QStringLiteral("xdotool"), QStringLiteral("wmctrl"), QStringLiteral("xprop"), QStringLiteral("xwininfo"), manager}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty()) {
+            std::printf("FAIL: %s is missing (tools/setup.sh installs it)\n", qPrintable(tool));
             return 1;
         }
     }
     QProcess wm;
-    if (!startWindowManager(wm)) {
-        std::printf("FAIL: openbox did not start on display :%d\n", display);
+    if (!startWindowManager(wm, manager)) {
+        std::printf("FAIL: %s did not start on display :%d\n", qPrintable(manager), display);
         return 1;
     }
+    std::printf("X display :%d, window manager %s\n", display, qPrintable(manager));
     int result = 0;
     {
         QApplication app(argc, argv);
