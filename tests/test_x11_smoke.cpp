@@ -6,8 +6,8 @@
 // and clicks the X server's pointer at the controls' screen places, and wmctrl
 // and xdotool ask the window manager for what its frames offer (minimise,
 // maximise, close). What the child sees is read back from the program and,
-// for the window manager's view, from the X server (xprop). Every wait is for
-// a condition, with a time limit.
+// for the window manager's view, from the X server (xprop, xwininfo). Every
+// wait is for a condition, with a time limit.
 //
 // Without an X server to start (no Xvfb) the test is skipped (exit code 77).
 #include <QtTest>
@@ -27,7 +27,6 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/prctl.h>
-#include <unistd.h>
 
 #include "app/program.h"
 #include "common/registry.h"
