@@ -130,6 +130,10 @@ private:
     bool centreWhenFramed_ = false;
 };
 
+// Whether a click on the control runs a handler: a button, or a picture or
+// label given one with onClick.
+bool answersClick(const QWidget* control);
+
 // The name of element i of a control array: "imgwaarde(3)".
 inline QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
