@@ -218,6 +218,16 @@ Declared<W>& Declared<W>::buttonLike()
     return *this;
 }
 
+template <class W>
+Declared<W>& Declared<W>::singleBorder()
+{
+    if constexpr (std::is_base_of_v<QFrame, W>) {
+        w_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        w_->setLineWidth(1);
+    }
+    return *this;
+}
+
 template class Declared<QPushButton>;
 template class Declared<QLabel>;
 template class Declared<QLineEdit>;

@@ -59,6 +59,7 @@ public:
     Declared& stretch();                  // image: the picture fills the control
     Declared& readOnly();                 // text box
     Declared& buttonLike();               // option: drawn as a push button, pressed while chosen
+    Declared& singleBorder();             // label: a thin line round it
 
 private:
     W* w_;
