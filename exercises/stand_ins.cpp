@@ -39,8 +39,6 @@ const StandInDesign boardExercises[] = {
     {"frmsplitsmachine", "SPLITSMACHINE", 12000, 7920, 0xD6D6D6,
      Centre::Load, "cmdstop", {10560, 6960, 1215, 855}, nullptr, board},
     // Subtraction with pictures
-    {"frmmin22", "Aftrekken tot 10", 11880, 7935, 0xFFC184,
-     Centre::LoadAndActivation, "cmdstop", {3120, 6960, 1935, 735}, nullptr, board},
     {"frmminpunt", "Puntje min ... zichtbaar gemaakt", 11880, 7935, 0xFFEAFF,
      Centre::LoadAndActivation, "cmdstop", {1200, 6600, 1935, 735}, nullptr, board},
     // Comparing and ordering

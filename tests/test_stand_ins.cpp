@@ -26,7 +26,6 @@ private slots:
                                 << centresAgain;
         };
         exercise("frmsplitsmachine", "SPLITSMACHINE", "cmdstop", false);
-        exercise("frmmin22", "Aftrekken tot 10", "cmdstop", true);
         exercise("frmminpunt", "Puntje min ... zichtbaar gemaakt", "cmdstop", true);
         exercise("frmmeermin", "Getalbeelden maken:   van ongeordend naar geordend", "cmdstop", false);
         exercise("frmgrootklein", "GETALLEN VERGELIJKEN : groter, kleiner, gelijk", "cmdstop", false, true);
