@@ -25,6 +25,7 @@ void registerSplitsbeeld(Registry& r);
 void registerBeadStrings(Registry& r);
 void registerWorksheets(Registry& r);
 void registerSplitsmachine(Registry& r);
+void registerMin22(Registry& r);
 
 void registerWindows()
 {
@@ -51,6 +52,7 @@ void registerWindows()
     registerBeadStrings(r);
     registerWorksheets(r);
     registerSplitsmachine(r);
+    registerMin22(r);
 }
 
 } // namespace rekenbord

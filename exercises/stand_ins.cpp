@@ -36,8 +36,6 @@ constexpr Bgr systemFace = 0xFFFFFFFF;
 
 const StandInDesign boardExercises[] = {
     // Subtraction with pictures
-    {"frmmin22", "Aftrekken tot 10", 11880, 7935, 0xFFC184,
-     Centre::LoadAndActivation, "cmdstop", {3120, 6960, 1935, 735}, nullptr, board},
     {"frmminpunt", "Puntje min ... zichtbaar gemaakt", 11880, 7935, 0xFFEAFF,
      Centre::LoadAndActivation, "cmdstop", {1200, 6600, 1935, 735}, nullptr, board},
     // Comparing and ordering
