@@ -41,8 +41,6 @@ const StandInDesign boardExercises[] = {
     // Subtraction with pictures
     {"frmmin22", "Aftrekken tot 10", 11880, 7935, 0xFFC184,
      Centre::LoadAndActivation, "cmdstop", {3120, 6960, 1935, 735}, nullptr, board},
-    {"frmminpunt", "Puntje min ... zichtbaar gemaakt", 11880, 7935, 0xFFEAFF,
-     Centre::LoadAndActivation, "cmdstop", {1200, 6600, 1935, 735}, nullptr, board},
     // Comparing and ordering
     {"frmmeermin", "Getalbeelden maken:   van ongeordend naar geordend", 11880, 7935, 0x9F9F9F,
      Centre::Load, "cmdstop", {6360, 3840, 1575, 615}, nullptr, board},
