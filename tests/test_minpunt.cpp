@@ -231,7 +231,7 @@ private slots:
     {
         QTest::addColumn<int>("nummer");
         QTest::addColumn<int>("antwoord");
-        QTest::newRow("7 - 3 = 4, answered 6") << 25 << 6;
+        QTest::newRow("7 - 4 = 3, answered 6") << 25 << 6;
         QTest::newRow("no start of 0") << 0 << 0;
         QTest::newRow("no start of 3") << 3 << 3;
         QTest::newRow("10 - 10 = 0, answered 0") << 57 << 0;
