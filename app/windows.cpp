@@ -26,6 +26,7 @@ void registerBeadStrings(Registry& r);
 void registerWorksheets(Registry& r);
 void registerSplitsmachine(Registry& r);
 void registerMin22(Registry& r);
+void registerMinpunt(Registry& r);
 
 void registerWindows()
 {
@@ -53,6 +54,7 @@ void registerWindows()
     registerWorksheets(r);
     registerSplitsmachine(r);
     registerMin22(r);
+    registerMinpunt(r);
 }
 
 } // namespace rekenbord

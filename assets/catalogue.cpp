@@ -17,6 +17,7 @@ QList<PictureRecipe> allPictures()
     all += imageSplittingKijkPictures();
     all += splittingMachinePictures();
     all += subtractionMin22Pictures();
+    all += subtractionMinpuntPictures();
     return all;
 }
 

@@ -37,6 +37,7 @@ QList<PictureRecipe> worksheetPictures();
 QList<PictureRecipe> imageSplittingKijkPictures();
 QList<PictureRecipe> splittingMachinePictures();
 QList<PictureRecipe> subtractionMin22Pictures();
+QList<PictureRecipe> subtractionMinpuntPictures();
 
 
 // A transparent image of the given size.
