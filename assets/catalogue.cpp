@@ -15,6 +15,7 @@ QList<PictureRecipe> allPictures()
     all += beadStringPictures();
     all += worksheetPictures();
     all += imageSplittingKijkPictures();
+    all += comparingGrootkleinPictures();
     return all;
 }
 
