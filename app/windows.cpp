@@ -25,6 +25,7 @@ void registerSplitsbeeld(Registry& r);
 void registerBeadStrings(Registry& r);
 void registerWorksheets(Registry& r);
 void registerGrootklein(Registry& r);
+void registerGetalrij(Registry& r);
 
 void registerWindows()
 {
@@ -51,6 +52,7 @@ void registerWindows()
     registerBeadStrings(r);
     registerWorksheets(r);
     registerGrootklein(r);
+    registerGetalrij(r);
 }
 
 } // namespace rekenbord
