@@ -27,6 +27,8 @@ void registerWorksheets(Registry& r);
 void registerSplitsmachine(Registry& r);
 void registerMin22(Registry& r);
 void registerMinpunt(Registry& r);
+void registerGrootklein(Registry& r);
+void registerGetalrij(Registry& r);
 
 void registerWindows()
 {
@@ -55,6 +57,8 @@ void registerWindows()
     registerSplitsmachine(r);
     registerMin22(r);
     registerMinpunt(r);
+    registerGrootklein(r);
+    registerGetalrij(r);
 }
 
 } // namespace rekenbord

@@ -18,6 +18,7 @@ QList<PictureRecipe> allPictures()
     all += splittingMachinePictures();
     all += subtractionMin22Pictures();
     all += subtractionMinpuntPictures();
+    all += comparingGrootkleinPictures();
     return all;
 }
 

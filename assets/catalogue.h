@@ -38,6 +38,7 @@ QList<PictureRecipe> imageSplittingKijkPictures();
 QList<PictureRecipe> splittingMachinePictures();
 QList<PictureRecipe> subtractionMin22Pictures();
 QList<PictureRecipe> subtractionMinpuntPictures();
+QList<PictureRecipe> comparingGrootkleinPictures();
 
 
 // A transparent image of the given size.
