@@ -35,7 +35,6 @@ constexpr const char* board = "frmkiesbasis";
 constexpr Bgr systemFace = 0xFFFFFFFF;
 
 const StandInDesign boardExercises[] = {
-    // Subtraction with pictures
     // Comparing and ordering
     {"frmmeermin", "Getalbeelden maken:   van ongeordend naar geordend", 11880, 7935, 0x9F9F9F,
      Centre::Load, "cmdstop", {6360, 3840, 1575, 615}, nullptr, board},
