@@ -172,6 +172,33 @@ private slots:
         }
     }
 
+    void keyboardOrder_data() { bothWindows(); }
+    // The keyboard goes through the buttons from back to front, and the two
+    // windows stack START and Nieuw differently.
+    void keyboardOrder()
+    {
+        QFETCH(QString, w);
+        QStringList order;
+        if (!isMin(w))
+            order << "cmdstart" << "cmdnieuw";
+        order << "cmdpijltop" << "cmdpijlneer";
+        for (bool boven : {true, false})
+            for (int k = 9; k >= 1; --k)
+                order << knop(boven, k);
+        order << "optplustop" << "optplusneer" << knop(true, 0) << knop(false, 0) << "cmdstop";
+        if (isMin(w))
+            order << "cmdnieuw" << "cmdstart";
+        // The next control that takes the keyboard, whatever lies between.
+        auto next = [](QWidget* c) {
+            do
+                c = c->nextInFocusChain();
+            while (!(c->focusPolicy() & Qt::TabFocus));
+            return c->objectName();
+        };
+        for (qsizetype i = 0; i < order.size(); ++i)
+            QCOMPARE(next(ctl(w, order[i])), order[(i + 1) % order.size()]);
+    }
+
     void start_data() { bothWindows(); }
     // START scatters each number as that many figures at the first places of
     // its set, writes the instruction and offers only the two arrows.
