@@ -29,6 +29,7 @@ void registerMin22(Registry& r);
 void registerMinpunt(Registry& r);
 void registerGrootklein(Registry& r);
 void registerGetalrij(Registry& r);
+void registerEqualizing(Registry& r);
 
 void registerWindows()
 {
@@ -59,6 +60,7 @@ void registerWindows()
     registerMinpunt(r);
     registerGrootklein(r);
     registerGetalrij(r);
+    registerEqualizing(r);
 }
 
 } // namespace rekenbord

@@ -45,11 +45,6 @@ const StandInDesign boardExercises[] = {
      Centre::Load, "cmdstop2", {10200, 7080, 1215, 855}, "stop !", board},
     {"frmweegschaalgelijk", "Weegschaal: gelijk maken", 11880, 8535, 0xD6D6D6,
      Centre::Load, "cmdstop2", {10200, 6960, 1455, 855}, "stop !", board},
-    // Equalizing number images
-    {"frmmingelijk", "Getalbeelden ", 11880, 8040, 0xC3C3C3,
-     Centre::Load, "cmdstop", {10080, 3360, 1575, 975}, "STOP", board},
-    {"frmplusgelijk", "Getalbeelden ", 11880, 7935, 0xC3C3C3,
-     Centre::Load, "cmdstop", {10200, 3240, 1575, 975}, "STOP", board},
 };
 
 class StandIn : public Window {

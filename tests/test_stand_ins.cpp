@@ -29,8 +29,6 @@ private slots:
         exercise("frm20tel", "Ordenen tot 20", "cmdstop", false);
         exercise("frmweegschaal", "Weegschaal: meer, min, gelijk", "cmdstop2", false);
         exercise("frmweegschaalgelijk", "Weegschaal: gelijk maken", "cmdstop2", false);
-        exercise("frmmingelijk", "Getalbeelden ", "cmdstop", false);
-        exercise("frmplusgelijk", "Getalbeelden ", "cmdstop", false);
     }
 
     // Opened the way the board or the menu opens it, the window comes up as
