@@ -762,10 +762,14 @@ bool usable(QWidget* window)
 {
     if (!window->isVisible() || !window->isEnabled())
         return false;
-    // A button, or a picture that takes a click, that a click reaches.
-    for (QWidget* c : window->findChildren<QWidget*>())
-        if (rekenbord::answersClick(c) && programWindowOf(c) == window && reachable(c))
+    // A button, or a picture that takes a click, that a click reaches; or a
+    // box to type an answer in, where typing is how the child goes on.
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        auto* box = qobject_cast<QLineEdit*>(c);
+        const bool way = rekenbord::answersClick(c) || (box && !box->isReadOnly());
+        if (way && programWindowOf(c) == window && reachable(c))
             return true;
+    }
     return false;
 }
 
