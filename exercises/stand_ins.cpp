@@ -50,8 +50,6 @@ const StandInDesign boardExercises[] = {
     {"frmgetalrij", "juist voor, net na , tussen", 11880, 7935, 0xB77B00,
      Centre::LoadAndActivation, "cmdstop", {4560, 6960, 1335, 735}, "STOP", board},
     // Balance
-    {"frmweegschaal", "Weegschaal: meer, min, gelijk", 11880, 8535, 0xD6D6D6,
-     Centre::Load, "cmdstop2", {10200, 7080, 1215, 855}, "stop !", board},
     {"frmweegschaalgelijk", "Weegschaal: gelijk maken", 11880, 8535, 0xD6D6D6,
      Centre::Load, "cmdstop2", {10200, 6960, 1455, 855}, "stop !", board},
     // Equalizing number images
