@@ -49,9 +49,6 @@ const StandInDesign boardExercises[] = {
      Centre::Load, "cmdstop", {960, 7080, 1815, 735}, "stop !", board},
     {"frmgetalrij", "juist voor, net na , tussen", 11880, 7935, 0xB77B00,
      Centre::LoadAndActivation, "cmdstop", {4560, 6960, 1335, 735}, "STOP", board},
-    // Balance
-    {"frmweegschaalgelijk", "Weegschaal: gelijk maken", 11880, 8535, 0xD6D6D6,
-     Centre::Load, "cmdstop2", {10200, 6960, 1455, 855}, "stop !", board},
     // Equalizing number images
     {"frmmingelijk", "Getalbeelden ", 11880, 8040, 0xC3C3C3,
      Centre::Load, "cmdstop", {10080, 3360, 1575, 975}, "STOP", board},

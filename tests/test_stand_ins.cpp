@@ -31,7 +31,6 @@ private slots:
         exercise("frmgrootklein", "GETALLEN VERGELIJKEN : groter, kleiner, gelijk", "cmdstop", false, true);
         exercise("frm20tel", "Ordenen tot 20", "cmdstop", false);
         exercise("frmgetalrij", "juist voor, net na , tussen", "cmdstop", true);
-        exercise("frmweegschaalgelijk", "Weegschaal: gelijk maken", "cmdstop2", false);
         exercise("frmmingelijk", "Getalbeelden ", "cmdstop", false);
         exercise("frmplusgelijk", "Getalbeelden ", "cmdstop", false);
     }

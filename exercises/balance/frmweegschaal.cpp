@@ -8,12 +8,8 @@ namespace rekenbord {
 
 namespace {
 
-constexpr Bgr lichtgeel = 0xC0FFFF;
-constexpr Bgr oranje = 0x0080FF;
-constexpr Bgr donkeroranje = 0x0040C0;
-constexpr Bgr donkergroen = 0x008000;
+using namespace balans;
 
-constexpr Twips getalknopPlaats(int n) { return {10320, 360 + 840 * (n - 3), 975, 615}; }
 
 // The three rows, each a statement about the two pans: left count, sign,
 // right count.
@@ -39,10 +35,7 @@ FrmWeegschaal::FrmWeegschaal()
 {
     cmdstop1_ = button("cmdstop1", {10200, 7080, 1215, 855}).picture("stopbord").face(0x8080FF).tip(QStringLiteral("stop !"));
     cmdstop2_ = button("cmdstop2", {10200, 7080, 1215, 855}).picture("stopbord").face(0x000080).tip(QStringLiteral("stop !"));
-    for (int n = 3; n <= 10; ++n)
-        getalknoppen_[n - 3] = button(QStringLiteral("cmd%1").arg(n), getalknopPlaats(n), QString::number(n))
-                                   .font("Arial", 24, Bold)
-                                   .face(0x80C0FF);
+    declareGetalknoppen(975);
     for (int t = 0; t < 3; ++t)
         tekenknoppen_[t] = button(QLatin1String(rijen[t].knop), {4680, rijen[t].top, 855, 615}, QLatin1String(rijen[t].teken))
                                .font("MS Sans Serif", 24, Bold);
@@ -77,12 +70,12 @@ FrmWeegschaal::FrmWeegschaal()
 
     QList<QWidget*> order{tekenknoppen_[Klein], tekenknoppen_[Gelijk], tekenknoppen_[Groot]};
     for (int n : {10, 6, 7, 8, 9, 4, 3, 5})
-        order << getalknoppen_[n - 3];
+        order << getalknop(n);
     order << cmdstop2_ << cmdstop1_;
     focusOrder(order);
 
     for (int n = 3; n <= 10; ++n)
-        onClick(getalknoppen_[n - 3], [this, n] { kiesGrens(n); });
+        onClick(getalknop(n), [this, n] { kiesGrens(n); });
     for (Teken t : {Klein, Gelijk, Groot})
         onClick(tekenknoppen_[t], [this, t] { oordeel(t); });
     onClick(cmdstop1_, [this] {
@@ -113,7 +106,7 @@ void FrmWeegschaal::kiesGrens(int n)
     nieuweweging();
     verberggetalbeelden();
     blokkeergetalknoppen();
-    getalknoppen_[n - 3]->setEnabled(true);
+    getalknop(n)->setEnabled(true);
     // Both counts below the bound, each on its own; they may be equal.
     reseed();
     aantallinks_ = trekgetal(n - 1);
@@ -159,19 +152,6 @@ void FrmWeegschaal::oordeel(Teken t)
     }
     lblles_->setText(tekst(l) + QLatin1Char(' ') + QLatin1String(rijen[t].teken) + QLatin1Char(' ') + tekst(r));
     Declared<QLabel>(lblles_).textColour(wit);
-}
-
-void FrmWeegschaal::blokkeergetalknoppen()
-{
-    for (QPushButton* b : getalknoppen_)
-        b->setEnabled(false);
-    cmdstop1_->show();
-}
-
-void FrmWeegschaal::vrijgetalknoppen()
-{
-    for (QPushButton* b : getalknoppen_)
-        b->setEnabled(true);
 }
 
 } // namespace rekenbord

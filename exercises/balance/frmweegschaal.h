@@ -21,15 +21,11 @@ private:
     void kiesGrens(int n);
     void oordeel(Teken t);
     void nieuweweging();
-    void blokkeergetalknoppen();
-    void vrijgetalknoppen();
 
-    std::array<QPushButton*, 8> getalknoppen_{}; // cmd3 .. cmd10
     std::array<QPushButton*, 3> tekenknoppen_{};  // cmdklein, cmdgelijk, cmdgroot
     // Per row (smaller, equal, greater) its left and right count label.
     std::array<QLabel*, 3> linksRij_{};
     std::array<QLabel*, 3> rechtsRij_{};
-    QPushButton* cmdstop1_ = nullptr;
     QPushButton* cmdstop2_ = nullptr;
     QLabel* lblles_ = nullptr;
     Shape* shpjuist_ = nullptr;

@@ -126,6 +126,27 @@ void BalanceWindow::declareWeegschaalbeeld(int dy, int beeldTop)
     }
 }
 
+void BalanceWindow::declareGetalknoppen(int width)
+{
+    for (int n = 3; n <= 10; ++n)
+        getalknoppen_[n - 3] = button(QStringLiteral("cmd%1").arg(n), {10320, 360 + 840 * (n - 3), width, 615}, QString::number(n))
+                                   .font("Arial", 24, Bold)
+                                   .face(0x80C0FF);
+}
+
+void BalanceWindow::blokkeergetalknoppen()
+{
+    for (QPushButton* b : getalknoppen_)
+        b->setEnabled(false);
+    cmdstop1_->show();
+}
+
+void BalanceWindow::vrijgetalknoppen()
+{
+    for (QPushButton* b : getalknoppen_)
+        b->setEnabled(true);
+}
+
 void BalanceWindow::countLabels(QList<QLabel*> links, QList<QLabel*> rechts, QLabel* teken)
 {
     links_ = std::move(links);

@@ -13,6 +13,14 @@
 
 namespace rekenbord {
 
+// The colours both balance windows are painted in.
+namespace balans {
+constexpr Bgr lichtgeel = 0xC0FFFF;
+constexpr Bgr oranje = 0x0080FF;
+constexpr Bgr donkeroranje = 0x0040C0;
+constexpr Bgr donkergroen = 0x008000;
+} // namespace balans
+
 class BalanceWindow : public Window {
     Q_OBJECT
 public:
@@ -30,6 +38,13 @@ protected:
     // writes the relation into (none in a window that has no such label).
     void countLabels(QList<QLabel*> links, QList<QLabel*> rechts, QLabel* teken = nullptr);
 
+    // The getalknoppen "3" to "10", one under the other, of the given width.
+    void declareGetalknoppen(int width);
+    QPushButton* getalknop(int n) const { return getalknoppen_[n - 3]; }
+    // All getalknoppen blocked, and the front stop shows.
+    void blokkeergetalknoppen();
+    void vrijgetalknoppen();
+
     // Draws aantallinks_ and aantalrechts_: the count labels, the stand that
     // fits them and that many balls in each pan.
     void tekenweegschaal();
@@ -45,6 +60,7 @@ protected:
 
     int aantallinks_ = 0;
     int aantalrechts_ = 0;
+    QPushButton* cmdstop1_ = nullptr;
 
 private:
     enum Stand { Gelijk, Linkszwaar, Rechtszwaar, stands };
@@ -53,6 +69,7 @@ private:
     // hides the rest of it; only its own ten places are ever touched.
     void vulBolgroep(int first, int n);
 
+    std::array<QPushButton*, 8> getalknoppen_{};
     std::array<std::array<QWidget*, 10>, stands> delen_{};
     std::array<QLabel*, bollen> imgbol_{};
     std::array<QLabel*, 10> imgbeeld_{};   // imgbeeld1 .. imgbeeld10
