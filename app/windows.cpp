@@ -30,6 +30,7 @@ void registerMinpunt(Registry& r);
 void registerGrootklein(Registry& r);
 void registerGetalrij(Registry& r);
 void registerEqualizing(Registry& r);
+void registerBalance(Registry& r);
 
 void registerWindows()
 {
@@ -61,6 +62,7 @@ void registerWindows()
     registerGrootklein(r);
     registerGetalrij(r);
     registerEqualizing(r);
+    registerBalance(r);
 }
 
 } // namespace rekenbord

@@ -19,6 +19,7 @@ QList<PictureRecipe> allPictures()
     all += subtractionMin22Pictures();
     all += subtractionMinpuntPictures();
     all += comparingGrootkleinPictures();
+    all += balancePictures();
     return all;
 }
 

@@ -39,6 +39,7 @@ QList<PictureRecipe> splittingMachinePictures();
 QList<PictureRecipe> subtractionMin22Pictures();
 QList<PictureRecipe> subtractionMinpuntPictures();
 QList<PictureRecipe> comparingGrootkleinPictures();
+QList<PictureRecipe> balancePictures();
 
 
 // A transparent image of the given size.

@@ -40,11 +40,6 @@ const StandInDesign boardExercises[] = {
      Centre::Load, "cmdstop", {6360, 3840, 1575, 615}, nullptr, board},
     {"frm20tel", "Ordenen tot 20", 11880, 7935, 0x95CAFF,
      Centre::Load, "cmdstop", {960, 7080, 1815, 735}, "stop !", board},
-    // Balance
-    {"frmweegschaal", "Weegschaal: meer, min, gelijk", 11880, 8535, 0xD6D6D6,
-     Centre::Load, "cmdstop2", {10200, 7080, 1215, 855}, "stop !", board},
-    {"frmweegschaalgelijk", "Weegschaal: gelijk maken", 11880, 8535, 0xD6D6D6,
-     Centre::Load, "cmdstop2", {10200, 6960, 1455, 855}, "stop !", board},
 };
 
 class StandIn : public Window {

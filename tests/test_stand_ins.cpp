@@ -27,8 +27,6 @@ private slots:
         };
         exercise("frmmeermin", "Getalbeelden maken:   van ongeordend naar geordend", "cmdstop", false);
         exercise("frm20tel", "Ordenen tot 20", "cmdstop", false);
-        exercise("frmweegschaal", "Weegschaal: meer, min, gelijk", "cmdstop2", false);
-        exercise("frmweegschaalgelijk", "Weegschaal: gelijk maken", "cmdstop2", false);
     }
 
     // Opened the way the board or the menu opens it, the window comes up as
