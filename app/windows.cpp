@@ -24,6 +24,7 @@ void registerDrills(Registry& r);
 void registerSplitsbeeld(Registry& r);
 void registerBeadStrings(Registry& r);
 void registerWorksheets(Registry& r);
+void registerMeermin(Registry& r);
 
 void registerWindows()
 {
@@ -49,6 +50,7 @@ void registerWindows()
     registerSplitsbeeld(r);
     registerBeadStrings(r);
     registerWorksheets(r);
+    registerMeermin(r);
 }
 
 } // namespace rekenbord

@@ -15,6 +15,7 @@ QList<PictureRecipe> allPictures()
     all += beadStringPictures();
     all += worksheetPictures();
     all += imageSplittingKijkPictures();
+    all += comparingMeerminPictures();
     return all;
 }
 

@@ -35,6 +35,7 @@ QList<PictureRecipe> drillPictures();
 QList<PictureRecipe> beadStringPictures();
 QList<PictureRecipe> worksheetPictures();
 QList<PictureRecipe> imageSplittingKijkPictures();
+QList<PictureRecipe> comparingMeerminPictures();
 
 
 // A transparent image of the given size.

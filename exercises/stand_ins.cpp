@@ -44,8 +44,6 @@ const StandInDesign boardExercises[] = {
     {"frmminpunt", "Puntje min ... zichtbaar gemaakt", 11880, 7935, 0xFFEAFF,
      Centre::LoadAndActivation, "cmdstop", {1200, 6600, 1935, 735}, nullptr, board},
     // Comparing and ordering
-    {"frmmeermin", "Getalbeelden maken:   van ongeordend naar geordend", 11880, 7935, 0x9F9F9F,
-     Centre::Load, "cmdstop", {6360, 3840, 1575, 615}, nullptr, board},
     {"frmgrootklein", "GETALLEN VERGELIJKEN : groter, kleiner, gelijk", 11880, 7920, 0xC9C9C9,
      Centre::Load, "cmdstop", {10560, 6720, 1095, 735}, "nieuw", board, true},
     {"frm20tel", "Ordenen tot 20", 11880, 7935, 0x95CAFF,

@@ -28,7 +28,6 @@ private slots:
         exercise("frmsplitsmachine", "SPLITSMACHINE", "cmdstop", false);
         exercise("frmmin22", "Aftrekken tot 10", "cmdstop", true);
         exercise("frmminpunt", "Puntje min ... zichtbaar gemaakt", "cmdstop", true);
-        exercise("frmmeermin", "Getalbeelden maken:   van ongeordend naar geordend", "cmdstop", false);
         exercise("frmgrootklein", "GETALLEN VERGELIJKEN : groter, kleiner, gelijk", "cmdstop", false, true);
         exercise("frm20tel", "Ordenen tot 20", "cmdstop", false);
         exercise("frmgetalrij", "juist voor, net na , tussen", "cmdstop", true);
