@@ -341,6 +341,8 @@ private slots:
         // What the child made stays to be looked at.
         QCOMPARE(plaatsen(0, 19), reeks(0, 6) + reeks(10, 13));
         QVERIFY(txt(1)->isVisible() && txt(2)->isVisible());
+        // The car hid itself; the keyboard did not land in a count box and mark its number.
+        QVERIFY(!txt(1)->hasSelectedText() && !txt(2)->hasSelectedText());
         QCOMPARE(zichtbaar("cmd%1top", 1, 10), reeks(1, 10));
         QCOMPARE(tekenInBeeld()->text(), QStringLiteral(">"));
     }

@@ -94,6 +94,9 @@ FrmMeermin::FrmMeermin()
         QLineEdit* box = textBox(QStringLiteral("txtmult%1").arg(i), {i == 1 ? 720 : 4080, 3360, 1455, 1020})
                              .font("Arial", 27.75, Bold).align(Qt::AlignCenter).textColour(donkerblauw)
                              .readOnly().hidden();
+        // Only the digit buttons write a count; the box never takes the
+        // keyboard, so no selection marks the number it shows.
+        box->setFocusPolicy(Qt::NoFocus);
         (i == 1 ? txtmult1_ : txtmult2_) = box;
     }
 
