@@ -31,6 +31,7 @@ void registerGrootklein(Registry& r);
 void registerGetalrij(Registry& r);
 void registerEqualizing(Registry& r);
 void registerBalance(Registry& r);
+void registerMeermin(Registry& r);
 
 void registerWindows()
 {
@@ -63,6 +64,7 @@ void registerWindows()
     registerGetalrij(r);
     registerEqualizing(r);
     registerBalance(r);
+    registerMeermin(r);
 }
 
 } // namespace rekenbord

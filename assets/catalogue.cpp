@@ -20,6 +20,7 @@ QList<PictureRecipe> allPictures()
     all += subtractionMinpuntPictures();
     all += comparingGrootkleinPictures();
     all += balancePictures();
+    all += comparingMeerminPictures();
     return all;
 }
 

@@ -40,6 +40,7 @@ QList<PictureRecipe> subtractionMin22Pictures();
 QList<PictureRecipe> subtractionMinpuntPictures();
 QList<PictureRecipe> comparingGrootkleinPictures();
 QList<PictureRecipe> balancePictures();
+QList<PictureRecipe> comparingMeerminPictures();
 
 
 // A transparent image of the given size.

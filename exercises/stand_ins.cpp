@@ -36,8 +36,6 @@ constexpr Bgr systemFace = 0xFFFFFFFF;
 
 const StandInDesign boardExercises[] = {
     // Comparing and ordering
-    {"frmmeermin", "Getalbeelden maken:   van ongeordend naar geordend", 11880, 7935, 0x9F9F9F,
-     Centre::Load, "cmdstop", {6360, 3840, 1575, 615}, nullptr, board},
     {"frm20tel", "Ordenen tot 20", 11880, 7935, 0x95CAFF,
      Centre::Load, "cmdstop", {960, 7080, 1815, 735}, "stop !", board},
 };
