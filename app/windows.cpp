@@ -25,6 +25,7 @@ void registerSplitsbeeld(Registry& r);
 void registerBeadStrings(Registry& r);
 void registerWorksheets(Registry& r);
 void registerSplitsmachine(Registry& r);
+void registerTwintigtel(Registry& r);
 
 void registerWindows()
 {
@@ -51,6 +52,7 @@ void registerWindows()
     registerBeadStrings(r);
     registerWorksheets(r);
     registerSplitsmachine(r);
+    registerTwintigtel(r);
 }
 
 } // namespace rekenbord

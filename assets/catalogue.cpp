@@ -16,6 +16,7 @@ QList<PictureRecipe> allPictures()
     all += worksheetPictures();
     all += imageSplittingKijkPictures();
     all += splittingMachinePictures();
+    all += twintigtelPictures();
     return all;
 }
 

@@ -36,6 +36,7 @@ QList<PictureRecipe> beadStringPictures();
 QList<PictureRecipe> worksheetPictures();
 QList<PictureRecipe> imageSplittingKijkPictures();
 QList<PictureRecipe> splittingMachinePictures();
+QList<PictureRecipe> twintigtelPictures();
 
 
 // A transparent image of the given size.

@@ -45,8 +45,6 @@ const StandInDesign boardExercises[] = {
      Centre::Load, "cmdstop", {6360, 3840, 1575, 615}, nullptr, board},
     {"frmgrootklein", "GETALLEN VERGELIJKEN : groter, kleiner, gelijk", 11880, 7920, 0xC9C9C9,
      Centre::Load, "cmdstop", {10560, 6720, 1095, 735}, "nieuw", board, true},
-    {"frm20tel", "Ordenen tot 20", 11880, 7935, 0x95CAFF,
-     Centre::Load, "cmdstop", {960, 7080, 1815, 735}, "stop !", board},
     {"frmgetalrij", "juist voor, net na , tussen", 11880, 7935, 0xB77B00,
      Centre::LoadAndActivation, "cmdstop", {4560, 6960, 1335, 735}, "STOP", board},
     // Balance

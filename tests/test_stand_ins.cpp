@@ -29,7 +29,6 @@ private slots:
         exercise("frmminpunt", "Puntje min ... zichtbaar gemaakt", "cmdstop", true);
         exercise("frmmeermin", "Getalbeelden maken:   van ongeordend naar geordend", "cmdstop", false);
         exercise("frmgrootklein", "GETALLEN VERGELIJKEN : groter, kleiner, gelijk", "cmdstop", false, true);
-        exercise("frm20tel", "Ordenen tot 20", "cmdstop", false);
         exercise("frmgetalrij", "juist voor, net na , tussen", "cmdstop", true);
         exercise("frmweegschaal", "Weegschaal: meer, min, gelijk", "cmdstop2", false);
         exercise("frmweegschaalgelijk", "Weegschaal: gelijk maken", "cmdstop2", false);
