@@ -153,6 +153,17 @@ private slots:
             plekken.insert({ctl(indexed("imgtel", k))->x(), ctl(indexed("imgtel", k))->y()});
         }
         QCOMPARE(plekken.size(), size_t(10));
+
+        // An animal keeps its look in the frame; only 17 and 18 trade theirs.
+        // The check button shows the fourteenth.
+        auto prent = [](const QString& naam) { return testkit::control<QLabel>(venster, naam)->pixmap().toImage(); };
+        for (int k = 1; k <= 20; ++k) {
+            const int pose = k == 17 ? 18 : k == 18 ? 17 : k;
+            QVERIFY2(prent(indexed("imgtel", k)) == prent(indexed("imgbeest", pose)), qPrintable(indexed("imgtel", k)));
+            if (k > 1)
+                QVERIFY(prent(indexed("imgbeest", k)) != prent(indexed("imgbeest", k - 1)));
+        }
+        QCOMPARE(knop("cmdcontrol")->icon().pixmap(32, 32).toImage(), prent("imgbeest(14)").convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     // Every start draws the units afresh in 1..10, each of them in a few
