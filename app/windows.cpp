@@ -32,6 +32,7 @@ void registerGetalrij(Registry& r);
 void registerEqualizing(Registry& r);
 void registerBalance(Registry& r);
 void registerMeermin(Registry& r);
+void registerTwintigtel(Registry& r);
 
 void registerWindows()
 {
@@ -65,6 +66,7 @@ void registerWindows()
     registerEqualizing(r);
     registerBalance(r);
     registerMeermin(r);
+    registerTwintigtel(r);
 }
 
 } // namespace rekenbord

@@ -36,8 +36,6 @@ constexpr Bgr systemFace = 0xFFFFFFFF;
 
 const StandInDesign boardExercises[] = {
     // Comparing and ordering
-    {"frm20tel", "Ordenen tot 20", 11880, 7935, 0x95CAFF,
-     Centre::Load, "cmdstop", {960, 7080, 1815, 735}, "stop !", board},
 };
 
 class StandIn : public Window {

@@ -25,7 +25,6 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(caption) << QString::fromLatin1(stop) << board << hidesFirst
                                 << centresAgain;
         };
-        exercise("frm20tel", "Ordenen tot 20", "cmdstop", false);
     }
 
     // Opened the way the board or the menu opens it, the window comes up as
