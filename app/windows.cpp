@@ -25,6 +25,14 @@ void registerSplitsbeeld(Registry& r);
 void registerBeadStrings(Registry& r);
 void registerWorksheets(Registry& r);
 void registerSplitsmachine(Registry& r);
+void registerMin22(Registry& r);
+void registerMinpunt(Registry& r);
+void registerGrootklein(Registry& r);
+void registerGetalrij(Registry& r);
+void registerEqualizing(Registry& r);
+void registerBalance(Registry& r);
+void registerMeermin(Registry& r);
+void registerTwintigtel(Registry& r);
 
 void registerWindows()
 {
@@ -51,6 +59,14 @@ void registerWindows()
     registerBeadStrings(r);
     registerWorksheets(r);
     registerSplitsmachine(r);
+    registerMin22(r);
+    registerMinpunt(r);
+    registerGrootklein(r);
+    registerGetalrij(r);
+    registerEqualizing(r);
+    registerBalance(r);
+    registerMeermin(r);
+    registerTwintigtel(r);
 }
 
 } // namespace rekenbord

@@ -16,6 +16,11 @@ QList<PictureRecipe> allPictures()
     all += worksheetPictures();
     all += imageSplittingKijkPictures();
     all += splittingMachinePictures();
+    all += subtractionMin22Pictures();
+    all += subtractionMinpuntPictures();
+    all += comparingGrootkleinPictures();
+    all += balancePictures();
+    all += comparingMeerminPictures();
     return all;
 }
 

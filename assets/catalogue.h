@@ -36,6 +36,11 @@ QList<PictureRecipe> beadStringPictures();
 QList<PictureRecipe> worksheetPictures();
 QList<PictureRecipe> imageSplittingKijkPictures();
 QList<PictureRecipe> splittingMachinePictures();
+QList<PictureRecipe> subtractionMin22Pictures();
+QList<PictureRecipe> subtractionMinpuntPictures();
+QList<PictureRecipe> comparingGrootkleinPictures();
+QList<PictureRecipe> balancePictures();
+QList<PictureRecipe> comparingMeerminPictures();
 
 
 // A transparent image of the given size.

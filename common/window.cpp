@@ -19,8 +19,12 @@ public:
     EventHook(QWidget* target, QEvent::Type type, std::function<void()> handler)
         : QObject(target), type_(type), handler_(std::move(handler))
     {
+        if (type == QEvent::MouseButtonRelease)
+            setObjectName(clickHookName());
         target->installEventFilter(this);
     }
+
+    static QString clickHookName() { return QStringLiteral("klikhandeling"); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -214,6 +218,16 @@ Declared<W>& Declared<W>::buttonLike()
     return *this;
 }
 
+template <class W>
+Declared<W>& Declared<W>::singleBorder()
+{
+    if constexpr (std::is_base_of_v<QFrame, W>) {
+        w_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        w_->setLineWidth(1);
+    }
+    return *this;
+}
+
 template class Declared<QPushButton>;
 template class Declared<QLabel>;
 template class Declared<QLineEdit>;
@@ -399,6 +413,12 @@ void Window::onClick(QWidget* control, std::function<void()> handler)
         connect(b, &QAbstractButton::clicked, this, [h = std::move(handler)] { h(); });
     else
         new EventHook(control, QEvent::MouseButtonRelease, std::move(handler));
+}
+
+bool answersClick(const QWidget* control)
+{
+    return qobject_cast<const QAbstractButton*>(control)
+           || control->findChild<QObject*>(EventHook::clickHookName(), Qt::FindDirectChildrenOnly);
 }
 
 void Window::onMouseMove(QWidget* control, std::function<void()> handler)

@@ -59,6 +59,7 @@ public:
     Declared& stretch();                  // image: the picture fills the control
     Declared& readOnly();                 // text box
     Declared& buttonLike();               // option: drawn as a push button, pressed while chosen
+    Declared& singleBorder();             // label: a thin line round it
 
 private:
     W* w_;
@@ -139,6 +140,10 @@ private:
     bool centreOnShow_ = false;
     bool centreWhenFramed_ = false;
 };
+
+// Whether a click on the control runs a handler: a button, or a picture or
+// label given one with onClick.
+bool answersClick(const QWidget* control);
 
 // The name of element i of a control array: "imgwaarde(3)".
 inline QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }

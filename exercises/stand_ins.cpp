@@ -35,30 +35,7 @@ constexpr const char* board = "frmkiesbasis";
 constexpr Bgr systemFace = 0xFFFFFFFF;
 
 const StandInDesign boardExercises[] = {
-    // Subtraction with pictures
-    {"frmmin22", "Aftrekken tot 10", 11880, 7935, 0xFFC184,
-     Centre::LoadAndActivation, "cmdstop", {3120, 6960, 1935, 735}, nullptr, board},
-    {"frmminpunt", "Puntje min ... zichtbaar gemaakt", 11880, 7935, 0xFFEAFF,
-     Centre::LoadAndActivation, "cmdstop", {1200, 6600, 1935, 735}, nullptr, board},
     // Comparing and ordering
-    {"frmmeermin", "Getalbeelden maken:   van ongeordend naar geordend", 11880, 7935, 0x9F9F9F,
-     Centre::Load, "cmdstop", {6360, 3840, 1575, 615}, nullptr, board},
-    {"frmgrootklein", "GETALLEN VERGELIJKEN : groter, kleiner, gelijk", 11880, 7920, 0xC9C9C9,
-     Centre::Load, "cmdstop", {10560, 6720, 1095, 735}, "nieuw", board, true},
-    {"frm20tel", "Ordenen tot 20", 11880, 7935, 0x95CAFF,
-     Centre::Load, "cmdstop", {960, 7080, 1815, 735}, "stop !", board},
-    {"frmgetalrij", "juist voor, net na , tussen", 11880, 7935, 0xB77B00,
-     Centre::LoadAndActivation, "cmdstop", {4560, 6960, 1335, 735}, "STOP", board},
-    // Balance
-    {"frmweegschaal", "Weegschaal: meer, min, gelijk", 11880, 8535, 0xD6D6D6,
-     Centre::Load, "cmdstop2", {10200, 7080, 1215, 855}, "stop !", board},
-    {"frmweegschaalgelijk", "Weegschaal: gelijk maken", 11880, 8535, 0xD6D6D6,
-     Centre::Load, "cmdstop2", {10200, 6960, 1455, 855}, "stop !", board},
-    // Equalizing number images
-    {"frmmingelijk", "Getalbeelden ", 11880, 8040, 0xC3C3C3,
-     Centre::Load, "cmdstop", {10080, 3360, 1575, 975}, "STOP", board},
-    {"frmplusgelijk", "Getalbeelden ", 11880, 7935, 0xC3C3C3,
-     Centre::Load, "cmdstop", {10200, 3240, 1575, 975}, "STOP", board},
 };
 
 class StandIn : public Window {

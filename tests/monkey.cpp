@@ -114,7 +114,7 @@ bool reaches(QWidget* control, QPoint p)
     return hit == control || (hit && control->isAncestorOf(hit));
 }
 
-bool reachable(QAbstractButton* b)
+bool reachable(QWidget* b)
 {
     if (!b->isVisible() || !b->isEnabled() || b->width() <= 0 || b->height() <= 0)
         return false;
@@ -762,9 +762,14 @@ bool usable(QWidget* window)
 {
     if (!window->isVisible() || !window->isEnabled())
         return false;
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-        if (programWindowOf(b) == window && reachable(b))
+    // A button, or a picture that takes a click, that a click reaches; or a
+    // box to type an answer in, where typing is how the child goes on.
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        auto* box = qobject_cast<QLineEdit*>(c);
+        const bool way = rekenbord::answersClick(c) || (box && !box->isReadOnly());
+        if (way && programWindowOf(c) == window && reachable(c))
             return true;
+    }
     return false;
 }
 

@@ -25,16 +25,6 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(caption) << QString::fromLatin1(stop) << board << hidesFirst
                                 << centresAgain;
         };
-        exercise("frmmin22", "Aftrekken tot 10", "cmdstop", true);
-        exercise("frmminpunt", "Puntje min ... zichtbaar gemaakt", "cmdstop", true);
-        exercise("frmmeermin", "Getalbeelden maken:   van ongeordend naar geordend", "cmdstop", false);
-        exercise("frmgrootklein", "GETALLEN VERGELIJKEN : groter, kleiner, gelijk", "cmdstop", false, true);
-        exercise("frm20tel", "Ordenen tot 20", "cmdstop", false);
-        exercise("frmgetalrij", "juist voor, net na , tussen", "cmdstop", true);
-        exercise("frmweegschaal", "Weegschaal: meer, min, gelijk", "cmdstop2", false);
-        exercise("frmweegschaalgelijk", "Weegschaal: gelijk maken", "cmdstop2", false);
-        exercise("frmmingelijk", "Getalbeelden ", "cmdstop", false);
-        exercise("frmplusgelijk", "Getalbeelden ", "cmdstop", false);
     }
 
     // Opened the way the board or the menu opens it, the window comes up as

@@ -97,8 +97,13 @@ void scriptDigits(const QList<int>& digits)
 // The car, brought back by a change in box 10 if need be, shows every check.
 void bringChecks(const QString& w)
 {
-    if (!testkit::control(win(w), "cmdcontrole")->isVisible())
-        testkit::click(answerBox(w, 10));
+    if (!testkit::control(win(w), "cmdcontrole")->isVisible()) {
+        // A change in box 10 that leaves its answer as it was.
+        QLineEdit* ten = answerBox(w, 10);
+        const QString answer = ten->text();
+        ten->setText(answer + QStringLiteral("?"));
+        ten->setText(answer);
+    }
     testkit::click(testkit::control(win(w), "cmdcontrole"));
 }
 
@@ -322,20 +327,29 @@ private slots:
         QCOMPARE(counter(name), QStringLiteral("1"));
     }
 
-    // A whole sheet: the car stands from START on, the checks count the
-    // right sums over 20, and sum 10 or 20 brings back START and STOP.
+    // A whole sheet: the car comes with the last sum of a column, the checks
+    // count the right sums over 20, and sum 10 or 20 brings back START and STOP.
     void wholeSheet_data() { addKinds(); }
     void wholeSheet()
     {
         QFETCH(QString, name);
         enter(name);
         testkit::click(btn(name, "cmdstart"));
-        QVERIFY(!shown(name, "cmdstart") && shown(name, "cmdcontrole") && !shown(name, "cmdstop"));
-        for (int i = 1; i <= 20; ++i)
+        QVERIFY(!shown(name, "cmdstart") && !shown(name, "cmdcontrole") && !shown(name, "cmdstop"));
+        for (int i = 1; i <= 9; ++i)
             if (i != 7)
                 type(name, i, QString::number(answerOf(name, i)));
+        QVERIFY(!shown(name, "cmdcontrole"));
+        type(name, 10, QString::number(answerOf(name, 10)));
         QVERIFY(shown(name, "cmdcontrole"));
-        testkit::click(btn(name, "cmdcontrole"));
+        // An answer in box 1 takes the car away again until a column ends.
+        answerBox(name, 1)->clear();
+        type(name, 1, QString::number(answerOf(name, 1)));
+        QVERIFY(!shown(name, "cmdcontrole"));
+        for (int i = 11; i <= 20; ++i)
+            type(name, i, QString::number(answerOf(name, i)));
+        QVERIFY(shown(name, "cmdcontrole"));
+        bringChecks(name);
         QVERIFY(!shown(name, "cmdcontrole"));
         QCOMPARE(answerBox(name, 7)->text(), QStringLiteral("0")); // the car fills what was left empty
         for (int i = 1; i <= 20; ++i)
@@ -377,20 +391,20 @@ private slots:
         testkit::click(btn(name, "cmdstart"));
         for (int i = 1; i <= 20; ++i)
             type(name, i, QString::number(answerOf(name, i)));
-        testkit::click(btn(name, "cmdcontrole"));
+        bringChecks(name);
         checkAll(name);
         QCOMPARE(counter(name), QStringLiteral("20"));
 
         // The car comes back with a change in box 10 and brings every check.
         type(name, 10, QString::number(answerOf(name, 10)));
         QVERIFY(shown(name, "cmdcontrole"));
-        testkit::click(btn(name, "cmdcontrole"));
+        bringChecks(name);
         checkAll(name);
         QCOMPARE(counter(name), QStringLiteral("20"));
 
         type(name, 5, QString::number(answerOf(name, 5) + 1));
         type(name, 10, QString::number(answerOf(name, 10)));
-        testkit::click(btn(name, "cmdcontrole"));
+        bringChecks(name);
         testkit::click(check(name, 5));
         QCOMPARE(background(verdict(name, 5)), colour(0x0000FF));
         QVERIFY(!reward(name, 5)->isVisible());
@@ -403,7 +417,7 @@ private slots:
 
         type(name, 5, QString::number(answerOf(name, 5)));
         type(name, 10, QString::number(answerOf(name, 10)));
-        testkit::click(btn(name, "cmdcontrole"));
+        bringChecks(name);
         testkit::click(check(name, 5));
         QCOMPARE(verdict(name, 5)->text(), QStringLiteral(" prima "));
         QCOMPARE(background(verdict(name, 5)), colour(0x808000));
@@ -440,7 +454,7 @@ private slots:
         scriptDigits({7});
         testkit::click(btn(name, "cmdstart"));
         QCOMPARE(answerOf(name, 4), 7);
-        testkit::click(btn(name, "cmdcontrole"));
+        bringChecks(name);
         answerBox(name, 4)->setText(typed);
         testkit::click(check(name, 4));
         QCOMPARE(answerBox(name, 4)->text(), inBox);
@@ -457,7 +471,7 @@ private slots:
         scriptDigits({3});
         testkit::click(btn(name, "cmdstart"));
         QCOMPARE(answerOf(name, 2), 0);
-        testkit::click(btn(name, "cmdcontrole"));
+        bringChecks(name);
         testkit::click(check(name, 2));
         QCOMPARE(answerBox(name, 2)->text(), QStringLiteral("0"));
         QCOMPARE(verdict(name, 2)->text(), QStringLiteral(" prima "));
@@ -474,7 +488,7 @@ private slots:
         enter(name);
         type(name, 10, "0");
         QVERIFY(shown(name, "cmdcontrole"));
-        testkit::click(btn(name, "cmdcontrole"));
+        bringChecks(name);
         checkAll(name);
         for (int i = 1; i <= 20; ++i) {
             QVERIFY(verdict(name, i)->text().isEmpty());
@@ -487,7 +501,7 @@ private slots:
         testkit::click(btn(name, "cmdstart"));
         for (int i = 1; i <= 20; ++i)
             type(name, i, QString::number(answerOf(name, i)));
-        testkit::click(btn(name, "cmdcontrole"));
+        bringChecks(name);
         testkit::click(check(name, 20));
         QCOMPARE(counter(name), QStringLiteral("1"));
         win(name)->move(0, 0);
@@ -503,7 +517,7 @@ private slots:
         QCOMPARE(shown(name, "cmdcontrole"), !k.stopShowsStart);
         QVERIFY(!shown(name, "cmdstop"));
         type(name, 20, "0");
-        testkit::click(btn(name, "cmdcontrole"));
+        bringChecks(name);
         checkAll(name);
         for (int i = 1; i <= 20; ++i)
             QVERIFY(verdict(name, i)->text().isEmpty());
@@ -521,7 +535,7 @@ private slots:
         testkit::click(btn(name, "cmdstart"));
         type(name, 10, "12");
         type(name, 20, "13");
-        testkit::click(btn(name, "cmdcontrole"));
+        bringChecks(name);
         QVERIFY(!shown(name, "cmdcontrole"));
         testkit::click(check(name, 10));
         QVERIFY(shown(name, "cmdstop") && shown(name, "cmdstart"));
@@ -533,9 +547,12 @@ private slots:
         QVERIFY(shown(name, "cmdcontrole"));
         testkit::click(answerBox(name, 20));
         QVERIFY(answerBox(name, 20)->text().isEmpty());
-        // Typing in box 1 leaves the car where it is.
+        // Typing in box 1 takes the car away until a column ends again.
         type(name, 1, "4");
+        QVERIFY(!shown(name, "cmdcontrole"));
+        type(name, 20, "3");
         QVERIFY(shown(name, "cmdcontrole"));
+        bringChecks(name);
         testkit::click(check(name, 20));
         QVERIFY(shown(name, "cmdstop"));
     }
@@ -551,7 +568,7 @@ private slots:
         testkit::click(btn(name, "cmdstart"));
         for (int i = 1; i <= 6; ++i)
             type(name, i, QString::number(answerOf(name, i)));
-        testkit::click(btn(name, "cmdcontrole"));
+        bringChecks(name);
         for (int i = 1; i <= 5; ++i)
             testkit::click(check(name, i));
         QCOMPARE(counter(name), QStringLiteral("5"));
@@ -569,7 +586,7 @@ private slots:
         QCOMPARE(counter(name), k.countsFromActivation ? QStringLiteral("1") : QStringLiteral("6"));
         // A sum still standing right counts again only once the count began anew.
         type(name, 10, QString::number(answerOf(name, 10)));
-        testkit::click(btn(name, "cmdcontrole"));
+        bringChecks(name);
         testkit::click(check(name, 5));
         QCOMPARE(counter(name), k.countsFromActivation ? QStringLiteral("2") : QStringLiteral("6"));
     }

@@ -54,9 +54,7 @@ void DrillWindow::declareField(QWidget* playArea)
         const int n = f.higherInFront ? 100 - i : i;
         const CellPlace p = cellPlace(n);
         QLabel* cell = label(indexed("Label3", n), {p.left, p.top, p.width, p.height}, tekst(n), veld)
-                           .align(Qt::AlignCenter).font("MS Sans Serif", 9.75, Bold).background(geel);
-        cell->setFrameStyle(QFrame::Box | QFrame::Plain);
-        cell->setLineWidth(1);
+                           .align(Qt::AlignCenter).font("MS Sans Serif", 9.75, Bold).background(geel).singleBorder();
         field_.cells[std::size_t(n)] = cell;
     }
     shape("Shape1", {120, 360, 1095, 1455}, Shape::RoundedRectangle, veld).border(navy, 2);

@@ -58,12 +58,8 @@ Splits1::Splits1()
     for (int n = kleinste; n <= grootste; ++n) {
         const Getal& g = getallen[n - kleinste];
         const QByteArray prent = "getalprent " + QByteArray::number(n);
-        // A digit card is a picture to click: a flat button that shows only
-        // its picture, so that it counts as a way on like any other button.
-        QPushButton* img = button(QStringLiteral("img%1").arg(QLatin1String(g.naam)), {g.prentLeft, 120, 405, 495})
-                               .picture(prent.constData());
-        img->setFlat(true);
-        img->setFocusPolicy(Qt::NoFocus);
+        QLabel* img = image(QStringLiteral("img%1").arg(QLatin1String(g.naam)), {g.prentLeft, 120, 405, 495},
+                            prent.constData());
         onClick(img, [this, n] { kiesPrent(n); });
         getalprent_[size_t(n - kleinste)] = img;
     }
@@ -386,13 +382,13 @@ void Splits1::toongetalknop()
 
 void Splits1::verberggetalprenten()
 {
-    for (QPushButton* prent : getalprent_)
+    for (QLabel* prent : getalprent_)
         prent->hide();
 }
 
 void Splits1::toongetalprenten()
 {
-    for (QPushButton* prent : getalprent_)
+    for (QLabel* prent : getalprent_)
         prent->show();
 }
 

@@ -60,7 +60,7 @@ private:
     QPushButton* cmdstop_ = nullptr;
     QPushButton* cmdkies_ = nullptr;
     QPushButton* cmdallesweg_ = nullptr;
-    std::array<QPushButton*, grootste - kleinste + 1> getalprent_{};
+    std::array<QLabel*, grootste - kleinste + 1> getalprent_{};
     std::array<QPushButton*, grootste - kleinste + 1> getalknop_{};
     std::array<QPushButton*, 11> cmdlinks_{};
     std::array<QPushButton*, 11> cmdrechts_{};

@@ -117,11 +117,8 @@ Splitsbeeld::Splitsbeeld(const SplitsbeeldDesign& d)
 
     if (d.splitsschema) {
         auto schemavak = [this](const char* name, Twips place, double points) {
-            QLabel* l = label(name, place).align(Qt::AlignHCenter | Qt::AlignTop).font("Arial", points)
-                            .textColour(wit).background(blauwgroen);
-            l->setFrameStyle(QFrame::Box | QFrame::Plain);
-            l->setLineWidth(1);
-            return l;
+            return label(name, place).align(Qt::AlignHCenter | Qt::AlignTop).font("Arial", points)
+                .textColour(wit).background(blauwgroen).singleBorder().get();
         };
         lblstartgetal_ = schemavak("lblstartgetal", {9960, 2880, 975, 735}, 26.25);
         lblsplits1_ = schemavak("lblsplits1", {9120, 4200, 975, 735}, 24);

@@ -102,9 +102,8 @@ FrmSplitsrij::FrmSplitsrij()
                      .align(Qt::AlignHCenter | Qt::AlignTop)
                      .background(oranje)
                      .textColour(zwart)
+                     .singleBorder()
                      .hidden();
-        l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        l->setLineWidth(1);
         lblsplits_[i] = l;
     }
     shape("Shape1", {360, 600, 3135, 1215}).fill(lichtgeel).border(inkt);

@@ -57,11 +57,8 @@ SplitsrijenA::SplitsrijenA()
         .align(Qt::AlignHCenter | Qt::AlignTop).font("MS Sans Serif", 18).background(lichtgeel);
 
     auto schemavak = [this](const char* name, Twips place, double points) {
-        QLabel* l = label(name, place).align(Qt::AlignHCenter | Qt::AlignTop).font("Arial", points)
-                        .textColour(wit).background(blauwgroen);
-        l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        l->setLineWidth(1);
-        return l;
+        return label(name, place).align(Qt::AlignHCenter | Qt::AlignTop).font("Arial", points)
+            .textColour(wit).background(blauwgroen).singleBorder().get();
     };
     lblsplits2_ = schemavak("lblsplits2", {6240, 2760, 975, 735}, 24);
     lblsplits1_ = schemavak("lblsplits1", {4560, 2760, 975, 735}, 24);

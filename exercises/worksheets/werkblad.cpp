@@ -202,10 +202,8 @@ void Werkblad::start()
 {
     herstel();
     cmdstart_->hide();
-    // The car stands from the start of the sheet, so the child always has a
-    // way on: one who cannot answer sum 10 or sum 20, whose boxes bring the
-    // car, would otherwise face a sheet without a single button.
-    cmdcontrole_->show();
+    // The car comes once the last sum of a column has an answer.
+    cmdcontrole_->hide();
     antwoordvak(1)->setFocus();
     reseed();
     for (int i = 1; i <= sommen; ++i) {
@@ -285,13 +283,15 @@ void Werkblad::stop()
 }
 
 // Box 10 and box 20 end a column: typing there brings the car. Typing in box
-// 1 begins the sheet anew, so the way out waits for the next check.
+// 1 begins the sheet anew, so the check and the way out wait.
 void Werkblad::veranderd(int i)
 {
+    if (i == 1) {
+        cmdcontrole_->hide();
+        cmdstop_->hide();
+    }
     if (i == 10 || i == 20)
         cmdcontrole_->show();
-    if (i == 1)
-        cmdstop_->hide();
 }
 
 void Werkblad::herstel()
