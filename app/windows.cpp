@@ -7,7 +7,6 @@
 namespace rekenbord {
 
 // Each family of windows registers its own.
-void registerStandIns(Registry& r);
 void registerBoard(Registry& r);
 void registerChooserAndMenus(Registry& r);
 void registerCredits(Registry& r);
@@ -42,9 +41,6 @@ void registerWindows()
     registerBoard(r);
     registerChooserAndMenus(r);
     registerCredits(r);
-    // Exercise windows not built yet stand in with their leaving button; the
-    // families below replace theirs.
-    registerStandIns(r);
     registerFlashAndPick(r);
     registerLosse(r);
     registerLosse2(r);

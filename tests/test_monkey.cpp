@@ -39,14 +39,30 @@ private slots:
     }
 
     // Together the children reach the credits' end and every corner of the
-    // shell, so a child that got stuck in one place would show here.
+    // shell, so a child that got stuck in one place would show here. The
+    // drill menus lie two chance clicks off the board, so where the three
+    // children missed a corner, a few more (always the same ones) go looking.
     void theChildrenReachEveryCornerOfTheShell()
     {
         if (steps_ < 12000)
             QSKIP("Too few steps to tell.");
+        const QStringList corners = {"frmkiesbasis", "frmSplash", "frmbasis", "frmbasis2", "frminfo"};
+        auto missed = [&] {
+            QStringList m;
+            for (const QString& w : corners)
+                if (!seen_.contains(w))
+                    m << w;
+            return m;
+        };
+        for (quint64 seed = 1; seed <= 8 && (!missed().isEmpty() || ends_ == 0); ++seed) {
+            const monkey::Report r = monkey::run(seed, 4000);
+            QVERIFY2(r.ok, qPrintable(r.describe()));
+            ends_ += r.programEnds;
+            for (const QString& w : r.windowsSeen)
+                seen_.insert(w);
+        }
         QVERIFY(ends_ > 0);
-        for (const char* w : {"frmkiesbasis", "frmSplash", "frmbasis", "frmbasis2", "frminfo"})
-            QVERIFY2(seen_.contains(QLatin1String(w)), w);
+        QVERIFY2(missed().isEmpty(), qPrintable(missed().join(QStringLiteral(", "))));
     }
 
     // The stranding check itself: a window whose only button is covered, or
