@@ -26,4 +26,11 @@ struct Tienvak {
     constexpr Twips at(int place) const { return {left[column(place)], top[row(place)], width, height}; }
 };
 
+// The two frames of ten that several windows stack (the upper and the lower
+// one): where a figure stands in either frame, and the outlines of the ten
+// squares, which the lower frame draws a little differently.
+inline constexpr Tienvak figuurplaatsen{{240, 1440, 2640, 3960, 5160}, {720, 1680}, 480, 480};
+inline constexpr Tienvak vakkenBoven{{120, 1350, 2580, 3810, 5040}, {600, 1560}, 735, 735};
+inline constexpr Tienvak vakkenOnder{{120, 1320, 2520, 3840, 5040}, {600, 1560}, 735, 735};
+
 } // namespace rekenbord::getalbeeld

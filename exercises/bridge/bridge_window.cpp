@@ -16,11 +16,6 @@ constexpr Bgr lichtgeel = 0x80FFFF;
 constexpr Bgr lichtoranje = 0x80C0FF;
 constexpr Bgr lichtgroen = 0xC0FFC0;
 
-// The places of the figures, the same in both frames, and the squares around them.
-constexpr getalbeeld::Tienvak plaatsen{{240, 1440, 2640, 3960, 5160}, {720, 1680}, 480, 480};
-constexpr getalbeeld::Tienvak vakkenEerste{{120, 1350, 2580, 3810, 5040}, {600, 1560}, 735, 735};
-constexpr getalbeeld::Tienvak vakkenTweede{{120, 1320, 2520, 3840, 5040}, {600, 1560}, 735, 735};
-
 constexpr Twips knopPlaats(int n) { return {240 + 840 * (n - 2), 5640, 615, 375}; }
 
 // The labels of the equation band and the split under the second number.
@@ -77,17 +72,17 @@ BridgeWindow::BridgeWindow(const BridgeDesign& d)
 
     QGroupBox* frame2 = captionFrame("Frame2", {360, 2880, 6015, 2535}, QStringLiteral("Tweede tien")).background(grijs);
     for (int i = 19; i >= 10; --i)
-        imgwaarde_[i] = image(indexed("imgwaarde", i), plaatsen.at(i - 10), d.place[i], frame2);
+        imgwaarde_[i] = image(indexed("imgwaarde", i), getalbeeld::figuurplaatsen.at(i - 10), d.place[i], frame2);
     for (int i = 19; i >= 10; --i)
-        shape(indexed("shpwaarde", i), vakkenTweede.at(i - 10), Shape::Rectangle, frame2).border(0xC00000, 3);
+        shape(indexed("shpwaarde", i), getalbeeld::vakkenOnder.at(i - 10), Shape::Rectangle, frame2).border(0xC00000, 3);
 
     frame1_ = captionFrame("Frame1", {360, 120, 6015, 2535}, QStringLiteral("Eerste tien")).background(grijs);
     lbltien_ = label("lbltien", {1920, 120, 2655, 375}, QStringLiteral("10 = VOL"), frame1_)
                    .background(lichtoranje).font("MS Sans Serif", 12, Bold).align(Qt::AlignHCenter | Qt::AlignTop);
     for (int i = 9; i >= 0; --i)
-        shape(indexed("shpwaarde", i), vakkenEerste.at(i), Shape::Rectangle, frame1_).border(0xC00000, 3);
+        shape(indexed("shpwaarde", i), getalbeeld::vakkenBoven.at(i), Shape::Rectangle, frame1_).border(0xC00000, 3);
     for (int i = 9; i >= 0; --i)
-        imgwaarde_[i] = image(indexed("imgwaarde", i), plaatsen.at(i), d.place[i], frame1_);
+        imgwaarde_[i] = image(indexed("imgwaarde", i), getalbeeld::figuurplaatsen.at(i), d.place[i], frame1_);
 
     if (d.vraagteken)
         imgvraag_ = image("imgvraag", {9840, 2400, 480, 480}, "vraagteken").hidden();

@@ -17,12 +17,6 @@ constexpr Bgr lichtblauw = 0xFF8080;
 constexpr Bgr donkerblauw = 0xC00000;
 constexpr Bgr grijs = 0x9F9F9F;
 
-// The figure places of both frames, in number-image order.
-constexpr getalbeeld::Tienvak figuurvak{{240, 1440, 2640, 3960, 5160}, {720, 1680}, 480, 480};
-// The cell outlines round them; the two frames were drawn a little apart.
-constexpr getalbeeld::Tienvak omlijningBoven{{120, 1350, 2580, 3810, 5040}, {600, 1560}, 735, 735};
-constexpr getalbeeld::Tienvak omlijningOnder{{120, 1320, 2520, 3840, 5040}, {600, 1560}, 735, 735};
-
 // Where the k-th figure of each loose group lies (k = 1..10).
 constexpr QPoint strooiBoven[10] = {
     {8760, 720}, {9960, 1560}, {10200, 120}, {9600, 240}, {10440, 960},
@@ -109,9 +103,9 @@ FrmMeermin::FrmMeermin()
         for (int k = 0; k < getalbeeld::places; ++k) {
             const int plaats = 10 * f + k;
             imgwaarde_[size_t(plaats)] =
-                image(indexed("imgwaarde", plaats), figuurvak.at(k), figuurVan(plaats).constData(), frame).hidden();
+                image(indexed("imgwaarde", plaats), getalbeeld::figuurplaatsen.at(k), figuurVan(plaats).constData(), frame).hidden();
         }
-        const getalbeeld::Tienvak& omlijning = f == 0 ? omlijningBoven : omlijningOnder;
+        const getalbeeld::Tienvak& omlijning = f == 0 ? getalbeeld::vakkenBoven : getalbeeld::vakkenOnder;
         for (int k = 0; k < getalbeeld::places; ++k)
             shape(indexed("shpwaarde", 10 * f + k), omlijning.at(k), Shape::Rectangle, frame).border(donkerblauw, 3);
     }

@@ -19,12 +19,6 @@ constexpr Bgr grijs = 0xC0C0C0;
 
 const QString regel = QStringLiteral("\r\n");
 
-// The figures sit at the same places in both frames; the squares round
-// them are shifted a little differently in each.
-constexpr getalbeeld::Tienvak figuren{{240, 1440, 2640, 3960, 5160}, {720, 1680}, 480, 480};
-constexpr getalbeeld::Tienvak vakkenBoven{{120, 1350, 2580, 3810, 5040}, {600, 1560}, 735, 735};
-constexpr getalbeeld::Tienvak vakkenOnder{{120, 1320, 2520, 3840, 5040}, {600, 1560}, 735, 735};
-
 // The loose figures of each number, place j showing the figure that place j
 // of its frame shows, so a quantity keeps its figures when it is ordered.
 constexpr QPoint strooiBoven[10] = {{8760, 720},  {9960, 1560}, {11040, 720}, {9960, 600},  {10440, 960},
@@ -106,14 +100,14 @@ Gelijkmaken::Gelijkmaken(const GelijkmaakDesign& design)
     const QString getalbeeldTitel = QStringLiteral("getalbeeld");
     QGroupBox* frame2 = captionFrame("Frame2", {120, 5280, 6015, 2535}, getalbeeldTitel).background(grijs);
     for (int i = 10; i < 20; ++i)
-        shape(indexed("shpwaarde", i), vakkenOnder.at(i - 10), Shape::Rectangle, frame2).border(0xC00000, 3);
+        shape(indexed("shpwaarde", i), getalbeeld::vakkenOnder.at(i - 10), Shape::Rectangle, frame2).border(0xC00000, 3);
     for (int i = 10; i < 20; ++i)
-        ro.vak[std::size_t(i - 10)] = image(indexed("imgwaarde", i), figuren.at(i - 10), figuurtje(i), frame2).hidden();
+        ro.vak[std::size_t(i - 10)] = image(indexed("imgwaarde", i), getalbeeld::figuurplaatsen.at(i - 10), figuurtje(i), frame2).hidden();
     QGroupBox* frame1 = captionFrame("Frame1", {120, 120, 6015, 2535}, getalbeeldTitel).background(grijs);
     for (int i = 0; i < 10; ++i)
-        rb.vak[std::size_t(i)] = image(indexed("imgwaarde", i), figuren.at(i), figuurtje(i), frame1).hidden();
+        rb.vak[std::size_t(i)] = image(indexed("imgwaarde", i), getalbeeld::figuurplaatsen.at(i), figuurtje(i), frame1).hidden();
     for (int i = 0; i < 10; ++i)
-        shape(indexed("shpwaarde", i), vakkenBoven.at(i), Shape::Rectangle, frame1).border(0xC00000, 3);
+        shape(indexed("shpwaarde", i), getalbeeld::vakkenBoven.at(i), Shape::Rectangle, frame1).border(0xC00000, 3);
 
     image("Image1", {11280, d_.image1Top, 480, 420}, "weblogo").tip(makerWebAddress());
     lblinfo_ = leslabel("lblinfo", {120, 3360, 6015, 1215}, {}, 15.75);
