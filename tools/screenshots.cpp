@@ -27,6 +27,7 @@
 #include "app/program.h"
 #include "common/registry.h"
 #include "common/seams.h"
+#include "offscreen_screen.h"
 
 namespace {
 
@@ -101,14 +102,8 @@ int photographAll(int& argc, char** argv)
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     QTemporaryDir scratch;
-    if (env.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty()) {
-        const QString config = scratch.filePath(QStringLiteral("screen.json"));
-        if (!scratch.isValid() || !QFile::copy(QStringLiteral(":/tools/offscreen-1024x768.json"), config)) {
-            say(stderr, QStringLiteral("Cannot write the screen description for the offscreen platform"));
-            return 2;
-        }
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
-    }
+    if (!rekenbord::tools::useOffscreenScreen(env, scratch))
+        return 2;
 
     // Several windows at a time; each program is small and mostly waits.
     const int atOnce = qMax(1, QThread::idealThreadCount());
