@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/maker.h"
+#include "common/numbers.h"
 
 namespace rekenbord {
 
@@ -372,8 +373,6 @@ Twips cellPlace(const BoardButton& b)
     return {left, top, 975, 645};
 }
 
-QString lines(const QStringList& l) { return l.join(QStringLiteral("\r\n")); }
-
 } // namespace
 
 ChoiceBoard::ChoiceBoard()
@@ -393,7 +392,7 @@ ChoiceBoard::ChoiceBoard()
             hideWindow(this);
         });
         if (!b.help.isEmpty())
-            onMouseMove(knop, [this, text = lines(b.help)] { lblbord_->setText(text); });
+            onMouseMove(knop, [this, text = regels(b.help)] { lblbord_->setText(text); });
         tabOrder.emplace_back(b.focus, knop);
     }
     // The series button has a hover text in place of a help text.
@@ -438,7 +437,7 @@ ChoiceBoard::ChoiceBoard()
 
     // Over the white window and the green field (the shape lets the pointer
     // through); the controls keep their own moves.
-    onMouseMove(this, [this, text = lines(introduction)] { lblbord_->setText(text); });
+    onMouseMove(this, [this, text = regels(introduction)] { lblbord_->setText(text); });
 }
 
 void registerBoard(Registry& r)

@@ -4,17 +4,16 @@
 #include <QStringList>
 
 #include "common/maker.h"
+#include "common/numbers.h"
 
 namespace rekenbord {
 
 namespace {
 
-QString lines(const QStringList& l) { return l.join(QLatin1String("\r\n")); }
-
 // The credits the panels under the help box stand for.
 QString sponsors()
 {
-    return lines({QStringLiteral(" Bakkerij Van den Broeck "),
+    return regels({QStringLiteral(" Bakkerij Van den Broeck "),
                   QStringLiteral(" Boekhandel Het Leesvogeltje "),
                   QStringLiteral(" Drukkerij De Letterzetter "),
                   QStringLiteral(" Speelgoedwinkel De Tol "),
@@ -24,13 +23,13 @@ QString sponsors()
 
 QString mascot()
 {
-    return lines({QStringLiteral(" Wiebelwerk maakt software"), QStringLiteral("om de praktijk van klas en A-klas "),
+    return regels({QStringLiteral(" Wiebelwerk maakt software"), QStringLiteral("om de praktijk van klas en A-klas "),
                   QStringLiteral(" te ondersteunen. "), makerWebAddress()});
 }
 
 QString author()
 {
-    return lines({QStringLiteral(" Meester Karel Wouters "), QStringLiteral(" leerkracht eerste leerjaar "),
+    return regels({QStringLiteral(" Meester Karel Wouters "), QStringLiteral(" leerkracht eerste leerjaar "),
                   QStringLiteral(" en ICT-co\u00F6rdinator in De Klimop ")});
 }
 

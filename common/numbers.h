@@ -1,11 +1,17 @@
 #pragma once
 // Numbers as the children see them, and the one parser for what they type.
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <cstdint>
 #include <optional>
 
 namespace rekenbord {
+
+// The line break of the windows' texts (carriage return and line feed), and
+// lines joined by it, with none after the last.
+inline const QString regel = QStringLiteral("\r\n");
+inline QString regels(const QStringList& lines) { return lines.join(regel); }
 
 // A whole number as text: its digits, a minus sign if negative, no blank.
 inline QString tekst(long long n) { return QString::number(n); }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 
+#include "common/numbers.h"
 #include "common/window.h"
 
 namespace rekenbord {
@@ -109,8 +110,5 @@ private:
     QPushButton* firstStep_ = nullptr;
     QPushButton* secondStep_ = nullptr;
 };
-
-// A line break in the lesson texts.
-inline const QString regel = QStringLiteral("\r\n");
 
 } // namespace rekenbord

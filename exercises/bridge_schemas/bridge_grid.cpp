@@ -22,7 +22,6 @@ constexpr Bgr lichtgrijs = 0xE0E0E0;
 constexpr int kolomLinks(int k) { return 120 + 960 * (k - 1); }
 constexpr int rijTop(int r) { return 1440 + 720 * (r - 1); }
 
-const QString regel = QStringLiteral("\r\n");
 const QString streep = QStringLiteral("_________");
 
 void achtergrond(QLabel* l, const QColor& c) { Declared<QLabel>(l).background(bgrOf(c)); }

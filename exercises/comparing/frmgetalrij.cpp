@@ -13,7 +13,6 @@ constexpr Bgr grijs = 0x808080;
 constexpr Bgr donkeroranje = 0x0040C0;
 constexpr Bgr donkergroen = 0x006A00;
 
-const QString crlf = QStringLiteral("\r\n");
 
 // The value a number label shows; a label never holds anything but a number
 // the window wrote, so anything else counts as no number at all.
@@ -137,18 +136,18 @@ void Getalrij::tel(int i)
     // afresh by its own start button before it shows again.
     lbltel_[1]->setText(tekst(i));
     oordeel(lblmemo1_[0], getalIn(lbltel_[1]) == midden1_,
-            tekst(voor1_) + " ligt juist voor " + tekst(midden1_) + crlf
-                + tekst(midden1_) + " ligt juist voor " + tekst(na1_) + crlf + crlf
-                + tekst(midden1_) + " ligt net na " + tekst(voor1_) + crlf
-                + tekst(na1_) + " ligt net na " + tekst(midden1_) + crlf + crlf
+            tekst(voor1_) + " ligt juist voor " + tekst(midden1_) + regel
+                + tekst(midden1_) + " ligt juist voor " + tekst(na1_) + regel + regel
+                + tekst(midden1_) + " ligt net na " + tekst(voor1_) + regel
+                + tekst(na1_) + " ligt net na " + tekst(midden1_) + regel + regel
                 + tekst(midden1_) + " ligt tussen " + tekst(voor1_) + " en " + tekst(na1_));
 
     lbltel_[3]->setText(tekst(i - 1));
     oordeel(lblmemo1_[1], getalIn(lbltel_[3]) == voor2_,
-            " juist voor " + tekst(midden2_) + " ligt " + tekst(voor2_) + crlf
-                + " juist voor " + tekst(na2_) + " ligt " + tekst(midden2_) + crlf + crlf
-                + " juist na " + tekst(voor2_) + " ligt " + tekst(midden2_) + crlf
-                + " juist na " + tekst(midden2_) + " ligt " + tekst(na2_) + crlf + crlf
+            " juist voor " + tekst(midden2_) + " ligt " + tekst(voor2_) + regel
+                + " juist voor " + tekst(na2_) + " ligt " + tekst(midden2_) + regel + regel
+                + " juist na " + tekst(voor2_) + " ligt " + tekst(midden2_) + regel
+                + " juist na " + tekst(midden2_) + " ligt " + tekst(na2_) + regel + regel
                 + " tussen " + tekst(voor2_) + " en " + tekst(na2_) + " ligt " + tekst(midden2_));
 }
 
@@ -157,7 +156,7 @@ void Getalrij::oordeel(QLabel* memo, bool juist, const QString& zinnen)
     if (juist)
         schrijf(memo, zinnen, zwart, 12, wit);
     else
-        schrijf(memo, crlf + "fout", wit, 24, rood);
+        schrijf(memo, regel + "fout", wit, 24, rood);
 }
 
 void registerGetalrij(Registry& r)

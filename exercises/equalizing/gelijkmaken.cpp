@@ -17,8 +17,6 @@ namespace {
 constexpr Bgr lichtgroen = 0x80FF80;
 constexpr Bgr grijs = 0xC0C0C0;
 
-const QString regel = QStringLiteral("\r\n");
-
 // The loose figures of each number, place j showing the figure that place j
 // of its frame shows, so a quantity keeps its figures when it is ordered.
 constexpr QPoint strooiBoven[10] = {{8760, 720},  {9960, 1560}, {11040, 720}, {9960, 600},  {10440, 960},

@@ -40,7 +40,7 @@ QString splitsfeiten(const QString& L, int vriendje, int getal)
         QString(),
         L + " = " + N + " - " + P,
         P + " = " + N + " - " + L,
-    }.join(QStringLiteral("\r\n"));
+    }.join(regel);
 }
 
 void achtergrond(QLineEdit* vak, Bgr c) { Declared<QLineEdit>(vak).background(c); }

@@ -135,7 +135,7 @@ void SplitsrijenA::stap(int k)
     QStringList regels;
     for (int j = 0; j <= k; ++j)
         regels << tekst(getal_) + QStringLiteral(" = ") + tekst(links_[j]) + QStringLiteral(" + ") + tekst(rechts_[j]);
-    lblmemo_->setText(regels.join(QStringLiteral("\r\n")));
+    lblmemo_->setText(regels.join(regel));
 
     // Only the next step may be clicked. After the last step of N the next
     // button is one that N does not show, so none stays clickable.
