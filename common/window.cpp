@@ -1,6 +1,7 @@
 #include "common/window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -482,6 +483,10 @@ void Window::showEvent(QShowEvent* e)
 bool Window::event(QEvent* e)
 {
     const bool handled = QWidget::event(e);
+    // A hidden window gives back the picture of itself it keeps for painting
+    // (a megabyte and more each); showing it again paints it afresh anyway.
+    if (e->type() == QEvent::Hide && isWindow() && backingStore())
+        backingStore()->resize(QSize(1, 1));
     // The window manager frames a window only after it is mapped; its frame
     // arrives with the first move or resize it makes.
     if (centreWhenFramed_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Hide)) {

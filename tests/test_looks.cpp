@@ -1,7 +1,9 @@
 // What a child sees and what a locked window takes: button faces in their
 // design colours, the designs' fonts by their stand-ins, help texts laid out
 // whole, frames and borders drawn, and disabled windows deaf to the pointer.
+#include <QBackingStore>
 #include <QGroupBox>
+#include <QScreen>
 #include <QtTest>
 
 #include "common/registry.h"
@@ -199,6 +201,29 @@ private slots:
         // The middle of the shaft, right of the head.
         const QColor c = img.pixelColor(img.width() * 3 / 4, img.height() / 2);
         QVERIFY2(c.blue() > 200 && c.red() < 80 && c.green() < 80, qPrintable(c.name()));
+    }
+
+    void aHiddenWindowPaintsWholeWhenShownAgain()
+    {
+        // A hidden window keeps no full-size picture of itself, and showing it
+        // again puts every pixel back, as first shown.
+        QWidget* board = testkit::window("frmkiesbasis");
+        auto onScreen = [board] {
+            testkit::settle();
+            return board->screen()->grabWindow(board->winId()).toImage();
+        };
+        showWindow("frmkiesbasis");
+        QVERIFY(QTest::qWaitForWindowExposed(board));
+        const QImage first = onScreen();
+        QCOMPARE(first.size(), board->size());
+        hideWindow("frmkiesbasis");
+        testkit::settle();
+        const QSize kept = board->backingStore()->size();
+        QVERIFY(kept.width() * kept.height() <= 1);
+        showWindow("frmkiesbasis");
+        QVERIFY(QTest::qWaitForWindowExposed(board));
+        const QImage again = onScreen();
+        QCOMPARE(again, first);
     }
 };
 

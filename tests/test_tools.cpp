@@ -88,12 +88,13 @@ private slots:
         QVERIFY(!QImage(folder.filePath(QStringLiteral("MDIForm2.png"))).isNull());
     }
 
-    void startbenchReportsARatio()
+    void startbenchReportsItsRatios()
     {
         const Run r = run(tool("rekenbord_startbench"), {QStringLiteral("3")}, QProcessEnvironment::systemEnvironment());
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        static const QRegularExpression line(QStringLiteral("empty [0-9.]+ ms, rekenbord [0-9.]+ ms, ratio [0-9.]+"));
-        QVERIFY2(line.match(r.out).hasMatch(), qPrintable(r.out));
+        static const QRegularExpression times(QStringLiteral("empty [0-9.]+ ms, menu and label [0-9.]+ ms, rekenbord [0-9.]+ ms"));
+        static const QRegularExpression ratios(QStringLiteral("ratio to empty [0-9.]+, to menu and label [0-9.]+"));
+        QVERIFY2(times.match(r.out).hasMatch() && ratios.match(r.out).hasMatch(), qPrintable(r.out));
     }
 };
 

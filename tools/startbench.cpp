@@ -2,10 +2,12 @@
 //
 // Start-up time: from just before a process is started to the moment it says
 // its window has been painted the first time, for an empty Qt Widgets program
-// showing one window and for Rekenbord (its start screen). The two are started
-// alternately, `runs` times each (default 20), after one unmeasured start of
-// each to fill the file cache; it prints both medians and their ratio. Both
-// run on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// showing one window, for a Qt Widgets program showing a window with a menu
+// bar and one label of text, and for Rekenbord (its start screen). The three
+// are started in turn, `runs` times each (default 20), after one unmeasured
+// start of each to fill the file cache; it prints the medians and Rekenbord's
+// ratio to each of the other two. All run on the offscreen platform unless
+// QT_QPA_PLATFORM says otherwise.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -79,6 +81,7 @@ int main(int argc, char* argv[])
 
     const QString here = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     Probe probes[] = {{"empty", here + QStringLiteral("rekenbord_probe_empty"), {}},
+                      {"menu and label", here + QStringLiteral("rekenbord_probe_menu"), {}},
                       {"rekenbord", here + QStringLiteral("rekenbord_probe_program"), {}}};
 
     for (int round = 0; round <= runs; ++round) {
@@ -92,8 +95,10 @@ int main(int argc, char* argv[])
     }
 
     const double empty = median(probes[0].ms);
-    const double rekenbord = median(probes[1].ms);
+    const double menu = median(probes[1].ms);
+    const double rekenbord = median(probes[2].ms);
     std::printf("platform %s, median of %d runs each\n", qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"))), runs);
-    std::printf("empty %.1f ms, rekenbord %.1f ms, ratio %.2f\n", empty, rekenbord, rekenbord / empty);
+    std::printf("empty %.1f ms, menu and label %.1f ms, rekenbord %.1f ms\n", empty, menu, rekenbord);
+    std::printf("ratio to empty %.2f, to menu and label %.2f\n", rekenbord / empty, rekenbord / menu);
     return 0;
 }

@@ -1,9 +1,15 @@
-// The two programs the start-up benchmark compares: an empty Qt Widgets
-// program that shows one window, and, built with REKENBORD_PROBE_PROGRAM,
-// Rekenbord started as main() starts it. Each writes "painted" once its window
-// (for Rekenbord the start screen) has been painted the first time, and ends.
+// The programs the start-up benchmark compares: an empty Qt Widgets program
+// that shows one window; built with REKENBORD_PROBE_MENU, a Qt Widgets program
+// that shows a window with a menu bar and one label of text (the least any
+// program showing text and a menu loads); and, built with
+// REKENBORD_PROBE_PROGRAM, Rekenbord started as main() starts it. Each writes
+// "painted" once its window (for Rekenbord the start screen) has been painted
+// the first time, and ends.
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -48,6 +54,13 @@ int main(int argc, char* argv[])
         std::fputs("The start screen is not on screen\n", stderr);
         return 1;
     }
+#elif defined(REKENBORD_PROBE_MENU)
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("OPENEN "))->addAction(QStringLiteral("&Basis"));
+    window.setCentralWidget(new QLabel(QStringLiteral("Alle kinderen moeten alle kansen krijgen.")));
+    window.show();
+    QWidget* watched = &window;
 #else
     QApplication app(argc, argv);
     QWidget window;
