@@ -1,7 +1,7 @@
 # The pictures are drawn once, when the program is built: the recipes in
 # assets/ (painted in code, or made from the pinned Twemoji drawings) are run
 # by rekenbord_bake_pictures, and the catalogue it writes is compiled into the
-# program. The program itself only decodes the finished pictures.
+# program. The program paints from the finished pixels where they lie.
 #
 # The recipes name each Twemoji drawing literally, as emoji("1f6d1") or
 # emojiSvg("1f6d1"); a drawing that is not in the pinned package stops the
@@ -59,7 +59,9 @@ add_custom_command(OUTPUT ${_catalogue}
   DEPENDS rekenbord_bake_pictures
   COMMENT "Drawing the pictures"
   VERBATIM)
-qt_add_resources(rekenbord_core rekenbord_pictures
-  PREFIX /pictures
-  BASE ${_catalogue_dir}
-  FILES ${_catalogue})
+# The catalogue goes into the program's read-only data as it is
+# (common/catalogue_data.cpp).
+target_sources(rekenbord_core PRIVATE ${_catalogue})
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/../common/catalogue_data.cpp PROPERTIES
+  COMPILE_DEFINITIONS "REKENBORD_CATALOGUE_FILE=\"${_catalogue}\""
+  OBJECT_DEPENDS ${_catalogue})

@@ -1,41 +1,52 @@
 #include "common/pictures.h"
 
 #include <QDataStream>
-#include <QFile>
 #include <QHash>
 #include <QImage>
-#include <cstring>
+#include <algorithm>
 
 namespace rekenbord {
 namespace {
 
 struct Entry {
-    QList<QPair<QSize, QByteArray>> renderings; // the first at the picture's own size
+    QList<QPair<QSize, quint64>> renderings; // the first at the picture's own size
     QSize size;
     QPixmap pixmap;
     QIcon icon;
     bool decoded = false;
 };
 
+const char* pixelsStart = nullptr;
+qsizetype pixelsLength = 0;
+
+[[noreturn]] void damaged() { qFatal("The picture catalogue in the program is damaged"); }
+
 QHash<QString, Entry> readCatalogue()
 {
-    QFile f(QString::fromLatin1(catalogueResource));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("The picture catalogue is not in the program");
-    QDataStream in(&f);
-    quint32 magic = 0, count = 0;
-    in >> magic >> count;
-    if (magic != catalogueMagic)
-        qFatal("The picture catalogue in the program is damaged");
+    const QByteArrayView all = builtCatalogue();
+    QDataStream head(QByteArray::fromRawData(all.data(), std::min<qsizetype>(all.size(), 8)));
+    quint32 magic = 0, indexLength = 0;
+    head >> magic >> indexLength;
+    if (head.status() != QDataStream::Ok || magic != catalogueMagic || indexLength > all.size() - 8)
+        damaged();
+    const qsizetype pixelsAt = (8 + qsizetype(indexLength) + catalogueAlignment - 1) / catalogueAlignment * catalogueAlignment;
+    if (pixelsAt > all.size())
+        damaged();
+    pixelsStart = all.data() + pixelsAt;
+    pixelsLength = all.size() - pixelsAt;
+
+    QDataStream in(QByteArray::fromRawData(all.data() + 8, indexLength));
+    quint32 count = 0;
+    in >> count;
     QHash<QString, Entry> t;
-    for (quint32 i = 0; i < count; ++i) {
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         QString name;
         Entry e;
         in >> name >> e.size >> e.renderings;
         t.insert(name, std::move(e));
     }
-    if (in.status() != QDataStream::Ok || t.size() != int(count))
-        qFatal("The picture catalogue in the program is damaged");
+    if (in.status() != QDataStream::Ok || t.size() != qsizetype(count))
+        damaged();
     return t;
 }
 
@@ -54,14 +65,15 @@ Entry& entry(const QString& name)
     Entry& e = *it;
     if (!e.decoded) {
         e.decoded = true;
-        for (const auto& [size, packed] : e.renderings) {
-            const QByteArray raw = qUncompress(packed);
-            if (size.isEmpty() || raw.size() != qsizetype(size.width()) * size.height() * 4)
+        for (const auto& [size, at] : e.renderings) {
+            const qsizetype bytes = qsizetype(size.width()) * size.height() * 4;
+            if (size.isEmpty() || at % catalogueAlignment != 0 || at > quint64(pixelsLength) || bytes > pixelsLength - qsizetype(at))
                 qFatal("The picture %s in the catalogue is damaged", qPrintable(name));
-            QImage img(size, QImage::Format_ARGB32_Premultiplied);
-            for (int y = 0; y < size.height(); ++y)
-                std::memcpy(img.scanLine(y), raw.constData() + qsizetype(y) * size.width() * 4, size.width() * 4);
-            const QPixmap p = QPixmap::fromImage(std::move(img));
+            // Read-only pixels in the program's file: the pixmap paints from
+            // them directly and never changes them.
+            QImage img(reinterpret_cast<const uchar*>(pixelsStart + at), size.width(), size.height(), size.width() * 4,
+                       QImage::Format_ARGB32_Premultiplied);
+            const QPixmap p = QPixmap::fromImage(std::move(img), Qt::NoFormatConversion);
             if (e.pixmap.isNull())
                 e.pixmap = p;
             e.icon.addPixmap(p);

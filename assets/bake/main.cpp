@@ -13,16 +13,21 @@
 
 namespace {
 
-// Raw pixels, compressed: the program only has to inflate them, which costs
-// far less at start-up than decoding an image format.
-QByteArray packed(const QImage& img)
+// The pixels as the program paints them, row by row: the program uses them
+// where they lie in its file and has nothing to decode.
+QByteArray pixelsOf(const QImage& img)
 {
     const QImage pixels = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QByteArray raw;
     raw.reserve(pixels.width() * pixels.height() * 4);
     for (int y = 0; y < pixels.height(); ++y)
         raw.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4);
-    return qCompress(raw, 9);
+    return raw;
+}
+
+void padToAlignment(QByteArray& bytes)
+{
+    bytes.append((rekenbord::catalogueAlignment - bytes.size() % rekenbord::catalogueAlignment) % rekenbord::catalogueAlignment, '\0');
 }
 
 bool drawsSomething(const QImage& img)
@@ -52,15 +57,15 @@ int main(int argc, char* argv[])
         return fail(QStringLiteral("usage: rekenbord_bake_pictures <catalogue file>"));
 
     const QList<rekenbord::assets::PictureRecipe> recipes = rekenbord::assets::allPictures();
-    QByteArray out;
-    QDataStream stream(&out, QIODevice::WriteOnly);
-    stream << rekenbord::catalogueMagic << quint32(recipes.size());
+    QByteArray index, pixels;
+    QDataStream stream(&index, QIODevice::WriteOnly);
+    stream << quint32(recipes.size());
     QSet<QString> names;
     for (const auto& r : recipes) {
         if (names.contains(r.name))
             return fail(QStringLiteral("%1 is in the catalogue twice").arg(r.name));
         names.insert(r.name);
-        QList<QPair<QSize, QByteArray>> renderings;
+        QList<QPair<QSize, quint64>> renderings;
         QList<QSize> sizes{r.size};
         sizes += r.extraSizes;
         for (const QSize& s : sizes) {
@@ -69,10 +74,19 @@ int main(int argc, char* argv[])
                 return fail(QStringLiteral("%1 was drawn at the wrong size").arg(r.name));
             if (!drawsSomething(img))
                 return fail(QStringLiteral("%1 is blank").arg(r.name));
-            renderings << qMakePair(s, packed(img));
+            renderings << qMakePair(s, quint64(pixels.size()));
+            pixels += pixelsOf(img);
+            padToAlignment(pixels);
         }
         stream << r.name << r.size << renderings;
     }
+
+    QByteArray out;
+    QDataStream head(&out, QIODevice::WriteOnly);
+    head << rekenbord::catalogueMagic << quint32(index.size());
+    out += index;
+    padToAlignment(out);
+    out += pixels;
 
     QFile f(QString::fromLocal8Bit(argv[1]));
     if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size())
