@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "common/activation.h"
+#include "common/memory.h"
 #include "common/registry.h"
 #include "common/window.h"
 
@@ -23,6 +24,7 @@ QWidget* startProgram()
     if (QWidget* running = r.existing("MDIForm2"))
         return running;
     registerWindows();
+    prepareWindowMemory();
     QWidget* main = r.window("MDIForm2");
     main->showMaximized();
     main->activateWindow();
