@@ -122,7 +122,13 @@ void installFontStandIns()
 QFont designFont(const char* family, double points, int style)
 {
     installFontStandIns();
-    QFont f(QString::fromLatin1(family));
+    // Asked for by their own names, the stand-ins share one font and its
+    // fallbacks, which Qt would look up anew for each design name.
+    const QString name = QString::fromLatin1(family);
+    QStringList standIns = QFont::substitutes(name);
+    QFont f(standIns.isEmpty() ? name : standIns.takeFirst());
+    if (!standIns.isEmpty())
+        f.setFamilies(QStringList{f.family()} + standIns);
     f.setPixelSize(qMax(1, qRound(points * 96.0 / 72.0)));
     f.setBold(style & Bold);
     f.setItalic(style & Italic);
