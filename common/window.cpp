@@ -300,9 +300,10 @@ void Window::placeInMiddle()
     move((screenSize.width() - outer.width()) / 2, (screenSize.height() - outer.height()) / 2);
 }
 
-void Window::adopt(QWidget* w, const QString& name, Twips place, QWidget* in)
+// `w` was made inside its frame (or the window): a control given its parent
+// later pays for everything it inherits twice.
+void Window::adopt(QWidget* w, const QString& name, Twips place)
 {
-    w->setParent(in ? in : this);
     w->setObjectName(name);
     w->setGeometry(place.pixels());
     w->setMouseTracking(true);
@@ -312,8 +313,8 @@ void Window::adopt(QWidget* w, const QString& name, Twips place, QWidget* in)
 
 Declared<QPushButton> Window::button(const QString& name, Twips place, const QString& caption, QWidget* in)
 {
-    auto* b = new Button(nullptr);
-    adopt(b, name, place, in);
+    auto* b = new Button(in ? in : this);
+    adopt(b, name, place);
     b->setText(caption);
     b->setAutoDefault(false);
     return Declared<QPushButton>(b);
@@ -321,8 +322,8 @@ Declared<QPushButton> Window::button(const QString& name, Twips place, const QSt
 
 Declared<QLabel> Window::label(const QString& name, Twips place, const QString& text, QWidget* in)
 {
-    auto* l = new Label(nullptr);
-    adopt(l, name, place, in);
+    auto* l = new Label(in ? in : this);
+    adopt(l, name, place);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setText(text);
@@ -331,8 +332,8 @@ Declared<QLabel> Window::label(const QString& name, Twips place, const QString& 
 
 Declared<QLabel> Window::image(const QString& name, Twips place, const char* picture, QWidget* in)
 {
-    auto* l = new QLabel(nullptr);
-    adopt(l, name, place, in);
+    auto* l = new QLabel(in ? in : this);
+    adopt(l, name, place);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Declared<QLabel> d(l);
     if (picture)
@@ -342,46 +343,46 @@ Declared<QLabel> Window::image(const QString& name, Twips place, const char* pic
 
 Declared<QLineEdit> Window::textBox(const QString& name, Twips place, const QString& text, QWidget* in)
 {
-    auto* e = new QLineEdit(nullptr);
-    adopt(e, name, place, in);
-    e->setText(text);
+    auto* e = new QLineEdit(in ? in : this);
+    adopt(e, name, place);
+    if (!text.isEmpty()) // most boxes start empty, and a line edit lays out whatever it is given
+        e->setText(text);
     return Declared<QLineEdit>(e);
 }
 
 Declared<TextArea> Window::textArea(const QString& name, Twips place, const QString& text, QWidget* in)
 {
-    auto* t = new TextArea(nullptr);
-    adopt(t, name, place, in);
+    auto* t = new TextArea(in ? in : this);
+    adopt(t, name, place);
     t->setText(text);
     return Declared<TextArea>(t);
 }
 
 Declared<QRadioButton> Window::option(const QString& name, Twips place, const QString& caption, QWidget* in)
 {
-    auto* r = new OptionButton(nullptr);
-    adopt(r, name, place, in);
+    auto* r = new OptionButton(in ? in : this);
+    adopt(r, name, place);
     r->setText(caption);
     return Declared<QRadioButton>(r);
 }
 
 Declared<QWidget> Window::frame(const QString& name, Twips place, QWidget* in)
 {
-    auto* f = new QWidget(nullptr);
-    adopt(f, name, place, in);
+    auto* f = new QWidget(in ? in : this);
+    adopt(f, name, place);
     return Declared<QWidget>(f);
 }
 
 Declared<QGroupBox> Window::captionFrame(const QString& name, Twips place, const QString& caption, QWidget* in)
 {
-    auto* g = new CaptionFrame(caption, nullptr);
-    adopt(g, name, place, in);
+    auto* g = new CaptionFrame(caption, in ? in : this);
+    adopt(g, name, place);
     return Declared<QGroupBox>(g);
 }
 
 Shape& Window::shape(const QString& name, Twips place, Shape::Kind kind, QWidget* in)
 {
-    auto* s = new Shape(kind, nullptr);
-    s->setParent(in ? in : this);
+    auto* s = new Shape(kind, in ? in : this);
     s->setObjectName(name);
     s->setGeometry(place.pixels());
     s->lower();

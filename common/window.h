@@ -130,7 +130,7 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    void adopt(QWidget* w, const QString& name, Twips place, QWidget* in);
+    void adopt(QWidget* w, const QString& name, Twips place);
     void placeInMiddle();
 
     Border border_;
