@@ -1,10 +1,12 @@
 #include "app/program.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include "common/activation.h"
 #include "common/memory.h"
+#include "common/pictures.h"
 #include "common/registry.h"
 #include "common/window.h"
 
@@ -24,7 +26,16 @@ QWidget* startProgram()
     if (QWidget* running = r.existing("MDIForm2"))
         return running;
     registerWindows();
-    prepareWindowMemory();
+    static const bool prepared = [] {
+        prepareWindowMemory();
+        // While the child looks at the start screen.
+        QTimer::singleShot(500, QCoreApplication::instance(), [] {
+            prepareMoreWindowMemory();
+            bringPicturesIn();
+        });
+        return true;
+    }();
+    (void)prepared;
     QWidget* main = r.window("MDIForm2");
     main->showMaximized();
     main->activateWindow();

@@ -1,12 +1,9 @@
 #include "common/memory.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <malloc.h>
 #include <sys/mman.h>
 
@@ -30,8 +27,13 @@ void growHeap(std::size_t bytes, bool write)
     if (end > begin)
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 #endif
-    if (write)
-        std::memset(block, 0, bytes);
+    if (write) {
+        // One write per page brings it in; through a volatile pointer, since
+        // the compiler may drop writes to a block that is freed at once.
+        volatile char* page = block;
+        for (std::size_t at = 0; at < bytes; at += 4096)
+            page[at] = 0;
+    }
     std::free(block);
 }
 
@@ -39,16 +41,13 @@ void growHeap(std::size_t bytes, bool write)
 
 void prepareWindowMemory()
 {
-    static bool prepared = false;
-    if (prepared)
-        return;
-    prepared = true;
     mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
     mallopt(M_TRIM_THRESHOLD, 64 * megabyte);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->size() * screen->devicePixelRatio() : QSize(1024, 768);
     growHeap(std::size_t(size.width()) * std::size_t(size.height()) * 4 + 2 * megabyte, false);
-    QTimer::singleShot(500, QCoreApplication::instance(), [] { growHeap(8 * megabyte, true); });
 }
+
+void prepareMoreWindowMemory() { growHeap(16 * megabyte, true); }
 
 } // namespace rekenbord

@@ -9,8 +9,12 @@ namespace rekenbord {
 // the first call on, large blocks are served from the program's own heap and
 // kept there once freed, so a window shown later paints into memory a hidden
 // one gave back; the heap grows in large pages by enough for the maximised
-// main window at once, and by more for the other windows half a second later,
-// while the child looks at the start screen. Later calls do nothing.
+// main window.
 void prepareWindowMemory();
+
+// Grows the heap by enough for the windows a child opens next and brings its
+// pages in, so that their first showing finds them ready. For a moment when
+// the program waits for the child anyway.
+void prepareMoreWindowMemory();
 
 } // namespace rekenbord

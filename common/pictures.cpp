@@ -93,4 +93,15 @@ QSize pictureSize(const QString& name) { return entry(name).size; }
 bool hasPicture(const QString& name) { return table().contains(name); }
 QStringList pictureNames() { return table().keys(); }
 
+void bringPicturesIn()
+{
+    table();
+    // One read per page maps the page for good.
+    constexpr qsizetype page = 4096;
+    volatile char seen = 0;
+    for (qsizetype at = 0; at < pixelsLength; at += page)
+        seen = seen ^ pixelsStart[at];
+    (void)seen;
+}
+
 } // namespace rekenbord

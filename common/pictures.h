@@ -14,6 +14,9 @@ QPixmap picture(const QString& name);
 QIcon pictureIcon(const QString& name); // a picture with several sizes (stopbord) keeps them all
 QSize pictureSize(const QString& name);
 bool hasPicture(const QString& name);
+// Reads every picture's pixels once, so that the system has them at hand when
+// a window first shows them. For a moment when the program waits anyway.
+void bringPicturesIn();
 QStringList pictureNames();
 
 // The catalogue as the build writes it: its magic number and the length of

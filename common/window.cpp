@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 
 #include "common/pictures.h"
@@ -440,6 +441,29 @@ void Window::closeEvent(QCloseEvent* e)
     e->ignore();
 }
 
+namespace {
+
+// A window keeps a picture of itself for painting, a megabyte and more. The
+// windows hidden last keep theirs, so that going back to the board or a menu
+// only puts the picture on screen again; the ones hidden before give theirs
+// back and are painted afresh when shown.
+void keepPictureOfSelf(Window* w, bool hidden)
+{
+    static constexpr qsizetype kept = 4;
+    static QList<QPointer<Window>> lastHidden; // the last hidden first
+    lastHidden.removeIf([w](const QPointer<Window>& p) { return p.isNull() || p == w; });
+    if (!hidden)
+        return;
+    lastHidden.prepend(w);
+    while (lastHidden.size() > kept) {
+        Window* oldest = lastHidden.takeLast();
+        if (oldest->backingStore())
+            oldest->backingStore()->resize(QSize(1, 1));
+    }
+}
+
+} // namespace
+
 void keepFrameState(QWidget* window, Qt::WindowStates kept, bool behind)
 {
     static constexpr Qt::WindowStates frameStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
@@ -490,10 +514,8 @@ void Window::showEvent(QShowEvent* e)
 bool Window::event(QEvent* e)
 {
     const bool handled = QWidget::event(e);
-    // A hidden window gives back the picture of itself it keeps for painting
-    // (a megabyte and more each); showing it again paints it afresh anyway.
-    if (e->type() == QEvent::Hide && isWindow() && backingStore())
-        backingStore()->resize(QSize(1, 1));
+    if (isWindow() && (e->type() == QEvent::Hide || e->type() == QEvent::Show))
+        keepPictureOfSelf(this, e->type() == QEvent::Hide);
     // The window manager frames a window only after it is mapped; its frame
     // arrives with the first move or resize it makes.
     if (centreWhenFramed_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Hide)) {

@@ -205,12 +205,17 @@ private slots:
 
     void aHiddenWindowPaintsWholeWhenShownAgain()
     {
-        // A hidden window keeps no full-size picture of itself, and showing it
+        // The windows hidden last keep their picture of themselves for
+        // painting; one hidden before them gives it back, and showing it
         // again puts every pixel back, as first shown.
         QWidget* board = testkit::window("frmkiesbasis");
         auto onScreen = [board] {
             testkit::settle();
             return board->screen()->grabWindow(board->winId()).toImage();
+        };
+        auto kept = [](const char* name) {
+            const QSize s = testkit::window(name)->backingStore()->size();
+            return s.width() * s.height() > 1;
         };
         showWindow("frmkiesbasis");
         QVERIFY(QTest::qWaitForWindowExposed(board));
@@ -218,11 +223,21 @@ private slots:
         QCOMPARE(first.size(), board->size());
         hideWindow("frmkiesbasis");
         testkit::settle();
-        const QSize kept = board->backingStore()->size();
-        QVERIFY(kept.width() * kept.height() <= 1);
+        QVERIFY(kept("frmkiesbasis"));
+        const char* others[] = {"train20", "frmtelop", "frmbrug", "frmlosse"};
+        for (const char* other : others) {
+            showWindow(other);
+            QVERIFY(QTest::qWaitForWindowExposed(testkit::window(other)));
+            hideWindow(other);
+            testkit::settle();
+        }
+        QVERIFY(!kept("frmkiesbasis"));
+        for (const char* other : others)
+            QVERIFY2(kept(other), other);
         showWindow("frmkiesbasis");
         QVERIFY(QTest::qWaitForWindowExposed(board));
         const QImage again = onScreen();
+        QCOMPARE(again.size(), board->size());
         QCOMPARE(again, first);
     }
 };

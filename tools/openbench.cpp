@@ -3,16 +3,17 @@
 // What it costs to open each window the first time, and the memory the
 // program holds once a child has opened them all. Each run is a freshly
 // started program (a process of its own, started by this command) that goes
-// the child's way: the start screen's button opens the choice board, and every
-// other window is then opened through the registry, as the board and the
-// menus open them, one after the other, each hidden again once it has been
-// painted. A first opening is timed from the action that opens it to the end
+// the child's way: a second after the start, the start screen's button opens
+// the choice board, and every other window is then opened through the
+// registry, as the board and the menus open them, one after the other, each
+// hidden again once it has been painted. A first opening is timed from the action that opens it to the end
 // of the window's first paint (load and activation handling, building the
-// controls, decoding their pictures, laying out and painting). The command
-// prints the median of `runs` programs (default 3) for each window, worst
-// first, and the peak resident memory of the programs after all the windows
-// have been opened, next to that of an empty Qt Widgets program showing one
-// window. The windows open on a 1024 x 768 offscreen screen unless
+// controls, laying out and painting). The command prints the median of `runs`
+// programs (default 3) for each window, worst first, next to the first
+// opening of an empty window of an exercise window's size in an empty Qt
+// Widgets program (what the window system alone costs), and the peak resident
+// memory of the programs after all the windows have been opened, next to that
+// of the empty program. The windows open on a 1024 x 768 offscreen screen unless
 // QT_QPA_PLATFORM says otherwise.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,8 +42,11 @@ namespace {
 // The hidden modes in which the command runs itself once per program.
 const char* const oneProgram = "--one-program";
 const char* const emptyProgram = "--empty-program";
+// How the empty program names its empty window in its report.
+const QString emptyWindow = QStringLiteral("(empty)");
 const int runTimeoutMs = 120000;
 const int paintTimeoutMs = 5000;
+const int lookAtStartMs = 1000;
 
 // Windows the program opens itself when it starts: their first opening is
 // the start-up, which rekenbord_startbench measures.
@@ -75,7 +79,12 @@ public:
     // the milliseconds it took, or a negative number when nothing was painted.
     double time(const QString& name, const std::function<void()>& open)
     {
-        name_ = name;
+        return time([name] { return rekenbord::Registry::instance().existing(name); }, open);
+    }
+
+    double time(const std::function<QWidget*()>& window, const std::function<void()>& open)
+    {
+        window_ = window;
         painted_ = false;
         QEventLoop loop;
         loop_ = &loop;
@@ -92,15 +101,15 @@ public:
         if (painted_)
             ms = paintedAt_ / 1e6;
         loop_ = nullptr;
-        name_.clear();
+        window_ = nullptr;
         return ms;
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint && !name_.isEmpty() && !painted_ && !seen_) {
-            QWidget* w = rekenbord::Registry::instance().existing(name_);
+        if (e->type() == QEvent::Paint && window_ && !painted_ && !seen_) {
+            QWidget* w = window_();
             QWidget* x = qobject_cast<QWidget*>(o);
             if (w && x && (x == w || w->isAncestorOf(x))) {
                 seen_ = true;
@@ -118,7 +127,7 @@ protected:
     }
 
 private:
-    QString name_;
+    std::function<QWidget*()> window_;
     bool painted_ = false;
     bool seen_ = false;
     qint64 paintedAt_ = 0;
@@ -138,7 +147,9 @@ int openAll(int& argc, char** argv)
     app.installEventFilter(&watch);
     try {
         rekenbord::startProgram();
-        settle(50);
+        // A child looks at the start screen a moment before the first click;
+        // the program uses that moment.
+        settle(lookAtStartMs);
         rekenbord::Registry& r = rekenbord::Registry::instance();
         auto report = [](const QString& name, double ms) {
             if (ms < 0) {
@@ -178,14 +189,23 @@ int openAll(int& argc, char** argv)
     return 0;
 }
 
-// The floor to hold the memory against: an empty Qt Widgets program showing
-// one painted window.
+// The floors to hold the figures against: an empty Qt Widgets program showing
+// one painted window, and the first opening of a second, empty window of the
+// size of a typical exercise window (what the window system alone costs).
 int openEmpty(int& argc, char** argv)
 {
     QApplication app(argc, argv);
+    FirstPaint watch;
+    app.installEventFilter(&watch);
     QWidget window;
     window.show();
     settle(50);
+    QWidget second;
+    second.resize(780, 480);
+    const double ms = watch.time([&second] { return &second; }, [&second] { second.show(); });
+    if (ms < 0)
+        return 1;
+    say(stdout, QStringLiteral("open %1 %2").arg(ms, 0, 'f', 3).arg(emptyWindow));
     say(stdout, QStringLiteral("peak %1").arg(peakResidentKb()));
     return 0;
 }
@@ -248,9 +268,10 @@ int measure(int& argc, char** argv)
     if (!rekenbord::tools::useOffscreenScreen(env, scratch))
         return 2;
 
-    Run empty;
-    if (!runOnce(env, emptyProgram, empty))
-        return 1;
+    std::vector<Run> empties(runs);
+    for (Run& run : empties)
+        if (!runOnce(env, emptyProgram, run))
+            return 1;
     std::vector<Run> all(runs);
     for (Run& run : all)
         if (!runOnce(env, oneProgram, run))
@@ -264,18 +285,23 @@ int measure(int& argc, char** argv)
         openings.emplace_back(median(ms), name);
     }
     std::sort(openings.begin(), openings.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<double> peaks;
+    std::vector<double> peaks, emptyPeaks, emptyOpenings;
     for (const Run& run : all)
         peaks.push_back(run.peakKb);
+    for (const Run& run : empties) {
+        emptyPeaks.push_back(run.peakKb);
+        emptyOpenings.push_back(run.openings.value(emptyWindow));
+    }
 
     std::printf("platform %s, median of %d fresh programs\n", qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM")).section(QLatin1Char(':'), 0, 0)), runs);
     std::printf("first opening of each window, worst first:\n");
     for (const auto& [ms, name] : openings)
         std::printf("%8.1f ms  %s\n", ms, qPrintable(name));
+    std::printf("first opening of an empty window in an empty Qt Widgets program: %.1f ms\n", median(emptyOpenings));
     if (!all.front().madeEarlier.isEmpty())
         std::printf("made before their opening (by another window): %s\n", qPrintable(all.front().madeEarlier.join(QStringLiteral(", "))));
     std::printf("peak resident memory after opening all %zu windows: %.1f MB (empty Qt Widgets program %.1f MB)\n",
-                openings.size(), median(peaks) / 1024, empty.peakKb / 1024.0);
+                openings.size(), median(peaks) / 1024, median(emptyPeaks) / 1024);
     return 0;
 }
 
