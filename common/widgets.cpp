@@ -271,7 +271,11 @@ void Button::paintEvent(QPaintEvent*)
     const int shift = sunken ? 1 : 0;
     const int top = (height() - is.height() - gap - textHeight) / 2 + shift;
     const QPixmap pm = icon().pixmap(is, isEnabled() ? QIcon::Normal : QIcon::Disabled);
-    p.drawPixmap((width() - is.width()) / 2 + shift, top, pm);
+    // In bands: Qt blends a taller picture on a pool of threads, which it
+    // starts the first time, and the start button would pay for that.
+    const int x = (width() - is.width()) / 2 + shift, band = 64;
+    for (int y = 0; y < pm.height(); y += band)
+        p.drawPixmap(QPoint(x, top + y), pm, QRect(0, y, pm.width(), qMin(band, pm.height() - y)));
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawText(QRect(shift, top + is.height() + gap, width(), textHeight), Qt::AlignHCenter | Qt::AlignTop, text());
 }
