@@ -450,7 +450,8 @@ namespace {
 void keepPictureOfSelf(Window* w, bool hidden)
 {
     static constexpr qsizetype kept = 4;
-    static QList<QPointer<Window>> lastHidden; // the last hidden first
+    // The last hidden first; kept to the end of the run, whatever ends it.
+    static auto& lastHidden = *new QList<QPointer<Window>>;
     lastHidden.removeIf([w](const QPointer<Window>& p) { return p.isNull() || p == w; });
     if (!hidden)
         return;
