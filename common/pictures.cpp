@@ -13,7 +13,7 @@ struct Entry {
     QSize size;
     QPixmap pixmap;
     QIcon icon;
-    bool decoded = false;
+    bool made = false; // pixmap and icon
 };
 
 const char* pixelsStart = nullptr;
@@ -63,8 +63,8 @@ Entry& entry(const QString& name)
     if (it == t.end())
         qFatal("The picture catalogue has no picture called %s", qPrintable(name));
     Entry& e = *it;
-    if (!e.decoded) {
-        e.decoded = true;
+    if (!e.made) {
+        e.made = true;
         for (const auto& [size, at] : e.renderings) {
             const qsizetype bytes = qsizetype(size.width()) * size.height() * 4;
             if (size.isEmpty() || at % catalogueAlignment != 0 || at > quint64(pixelsLength) || bytes > pixelsLength - qsizetype(at))
