@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "common/focus.h"
 #include "common/pictures.h"
 
 namespace rekenbord {
@@ -268,6 +269,7 @@ Window::Window(const Design& d) : QWidget(nullptr), border_(d.border)
     setAutoFillBackground(true);
     setRole(this, QPalette::Window, colour(d.background));
     setMouseTracking(true);
+    installFocusRules();
     // A control for which the design gives no font draws in the system's
     // default font of the designs.
     setFont(designFont("MS Sans Serif", 8.25));
@@ -497,20 +499,17 @@ void Window::showEvent(QShowEvent* e)
     if (shownBefore_)
         return; // Qt gives the focus back to the control that had it
     shownBefore_ = true;
-    if (focusWidget())
+    // The load handling may have given the focus already; else the first
+    // control in the keyboard order that the child can see takes it.
+    if (QWidget* f = focusWidget(); f && canHoldFocus(this, f))
         return;
-    QWidget* first = firstFocus_;
-    if (!first) {
-        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-            if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-                first = w;
-                break;
-            }
-        }
-    }
-    if (first)
+    if (QWidget* first = firstToTakeFocus(this, firstFocus_))
         first->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* f = focusWidget())
+        f->clearFocus();
 }
+
+bool Window::focusNextPrevChild(bool next) { return moveFocus(this, next); }
 
 bool Window::event(QEvent* e)
 {
