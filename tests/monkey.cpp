@@ -80,17 +80,29 @@ QWidget* programWindowOf(QWidget* w)
     return nullptr;
 }
 
+QString ownName(QWidget* control)
+{
+    return control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                           : control->objectName();
+}
+
 QString nameOf(QWidget* control)
 {
     QWidget* w = programWindowOf(control);
-    const QString own = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
-                                                         : control->objectName();
-    return w && w != control ? w->objectName() + QLatin1Char('/') + own : own;
+    return w && w != control ? w->objectName() + QLatin1Char('/') + ownName(control) : ownName(control);
 }
 
 bool isTextBox(QWidget* w)
 {
     return qobject_cast<QLineEdit*>(w) || qobject_cast<rekenbord::TextArea*>(w);
+}
+
+// A key pressed and let go through the window system: Qt gives it to the
+// focus of `handle`'s window (or to a shortcut there).
+void pressKey(QWindow* handle, int key, Qt::KeyboardModifiers mods, const QString& text)
+{
+    qt_handleKeyEvent(handle, QEvent::KeyPress, key, mods, text);
+    qt_handleKeyEvent(handle, QEvent::KeyRelease, key, mods, text);
 }
 
 // The part of a control the child can see: a control may stand partly
@@ -286,6 +298,7 @@ private:
     QString click();
     QString move();
     QString typeSomething();
+    QString key();
     QString shortcut();
     QString tick();
     QString passTime();
@@ -409,11 +422,13 @@ QString Child::step()
     const int r = below(100);
     if (r < 38)
         return click();
-    if (r < 56)
+    if (r < 50)
         return move();
-    if (r < 70)
+    if (r < 64)
         return typeSomething();
     if (r < 72)
+        return key();
+    if (r < 74)
         return shortcut();
     if (r < 99)
         return tick();
@@ -535,8 +550,7 @@ QString Child::typeSomething()
         doing(what);
         QGuiApplication::clipboard()->setText(text);
         QWidget* top = into->window();
-        qt_handleKeyEvent(top->windowHandle(), QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-        qt_handleKeyEvent(top->windowHandle(), QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        pressKey(top->windowHandle(), Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
         testkit::settle();
         return what;
     }
@@ -557,6 +571,57 @@ QString Child::typeSomething()
     return what;
 }
 
+// One key at the focus of the window in front, as the child's fingers find
+// it: the keys that press, move, cancel and rub out, and the digits.
+QString Child::key()
+{
+    struct Key {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char* text;
+    };
+    static const Key keys[] = {
+        {"Space", Qt::Key_Space, Qt::NoModifier, " "},
+        {"Return", Qt::Key_Return, Qt::NoModifier, "\r"},
+        {"Enter", Qt::Key_Enter, Qt::KeypadModifier, "\r"},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, "\t"},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, ""},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, "\x1b"},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b"},
+    };
+    constexpr int kinds = int(std::size(keys)) + 1; // the last: a digit
+    const int k = below(kinds);
+    QString name, text;
+    int code;
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
+    if (k < kinds - 1) {
+        name = QLatin1String(keys[k].name);
+        text = QLatin1String(keys[k].text);
+        code = keys[k].key;
+        mods = keys[k].mods;
+    } else {
+        const int digit = below(10);
+        name = text = QString::number(digit);
+        code = Qt::Key_0 + digit;
+    }
+    QPointer<QWidget> top = QApplication::activeWindow();
+    if (!top || !top->windowHandle())
+        return QStringLiteral("key %1: no window in front").arg(name);
+    auto focusName = [top] {
+        QWidget* f = QApplication::focusWidget();
+        return f ? nameOf(f) : top ? nameOf(top) : QStringLiteral("nothing");
+    };
+    const QString at = focusName();
+    const QString what = QStringLiteral("key %1 at %2").arg(name, at);
+    doing(what);
+    pressKey(top->windowHandle(), code, mods, text);
+    testkit::settle();
+    if (const QString now = focusName(); now != at)
+        note(QStringLiteral("focus on ") + now);
+    return what;
+}
+
 QString Child::shortcut()
 {
     doing(QStringLiteral("Ctrl+S on the main window"));
@@ -564,8 +629,7 @@ QString Child::shortcut()
     // The child clicks the main window first: the shortcut belongs to the active window.
     main->activateWindow();
     testkit::settle();
-    qt_handleKeyEvent(main->windowHandle(), QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
-    qt_handleKeyEvent(main->windowHandle(), QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+    pressKey(main->windowHandle(), Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
     testkit::settle();
     return QStringLiteral("Ctrl+S on the main window");
 }
@@ -652,6 +716,11 @@ QString Child::check()
         return QStringLiteral("the main window is %1, but the lock says %2 (%3)")
             .arg(open ? QStringLiteral("enabled") : QStringLiteral("disabled"),
                  mainOpen_ ? QStringLiteral("enabled") : QStringLiteral("disabled"), stateOfWindows());
+    // Keys go to the focus: it never stays on a control the child cannot see
+    // or use, in any window, also one hidden now, for the day it comes back.
+    for (QWidget* w : programWindows())
+        if (QString fault = focusFault(w); !fault.isEmpty())
+            return fault;
     return {};
 }
 
@@ -789,6 +858,21 @@ QString strandedReason()
            + stateOfWindows() + QLatin1Char(')');
 }
 
+QString focusFault(QWidget* window)
+{
+    QWidget* f = window->focusWidget();
+    if (!f || f == window || !window->isAncestorOf(f))
+        return {};
+    // A window disabled as a whole may keep a focused control, disabled with
+    // it (Qt clears a top-level window's focus then, but not that of a window
+    // inside the main window); it is usable again when the window is.
+    const char* fault = !f->isVisibleTo(window) ? "hidden" : !f->isEnabled() && window->isEnabled() ? "disabled" : nullptr;
+    if (!fault)
+        return {};
+    const QString name = programWindowOf(f) == window ? ownName(f) : nameOf(f);
+    return QStringLiteral("%1: the %2 %3 holds the keyboard focus").arg(window->objectName(), QLatin1String(fault), name);
+}
+
 QStringList hostileTexts()
 {
     QStringList t = {
@@ -855,8 +939,7 @@ void type(QWidget* window, const QString& text)
     if (!handle)
         return;
     auto press = [handle](int key, const QString& t, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        qt_handleKeyEvent(handle, QEvent::KeyPress, key, mods, t);
-        qt_handleKeyEvent(handle, QEvent::KeyRelease, key, mods, t);
+        pressKey(handle, key, mods, t);
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);

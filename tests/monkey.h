@@ -1,10 +1,10 @@
 #pragma once
 // A child let loose on the program: from a seed, a long random series of what
 // a child can do (clicks and pointer moves through the window system, typing
-// and pasting, the menu shortcut, the close box, time passing), with the
-// program's promises checked after every step. The program is found through
-// the registry and Qt's own lookup, so every window, also one added later, is
-// in play without being named here.
+// and pasting, single keys at the focus, the menu shortcut, the close box,
+// time passing), with the program's promises checked after every step. The
+// program is found through the registry and Qt's own lookup, so every window,
+// also one added later, is in play without being named here.
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -48,6 +48,11 @@ bool usable(QWidget* window);
 // Some program window is usable, or the main window is enabled (its menu
 // leads on).
 QString strandedReason();
+
+// What is wrong with where the keyboard focus of a window stands, or an empty
+// text: the control that would take the keys there is hidden from the window,
+// or disabled while the window is enabled.
+QString focusFault(QWidget* window);
 
 // Text a child might type or paste: digits, numbers that wrap in 16 or 32
 // bits, long digit strings, letters, signs, blanks, other scripts' digits,

@@ -1,9 +1,11 @@
 // A child let loose: thousands of random clicks, pointer moves, typed and
-// pasted text, menu shortcuts, close requests and timer ticks, after each of
-// which the program must still run, leave the child a way on, and keep the
-// main window locked exactly when the lock says. A failure prints the seed
-// and the last steps; REKENBORD_MONKEY_SEED and REKENBORD_MONKEY_STEPS replay
-// or lengthen a run (build/tools/rekenbord_monkey runs a long one).
+// pasted text, single keys, menu shortcuts, close requests and timer ticks,
+// after each of which the program must still run, leave the child a way on,
+// keep the main window locked exactly when the lock says, and keep the
+// keyboard focus off controls the child cannot see or use. A failure prints
+// the seed and the last steps; REKENBORD_MONKEY_SEED and
+// REKENBORD_MONKEY_STEPS replay or lengthen a run (build/tools/rekenbord_monkey
+// runs a long one).
 #include <QtTest>
 
 #include "monkey.h"
@@ -20,7 +22,7 @@ private slots:
             QTest::addRow("seed %llu", qulonglong(seed)) << quint64(seed);
             return;
         }
-        for (quint64 seed : {20240314ULL, 7ULL, 1966ULL})
+        for (quint64 seed : {20240314ULL, 17ULL, 1966ULL})
             QTest::addRow("seed %llu", seed) << seed;
     }
     void aChildCannotCrashOrStrandTheProgram()
@@ -83,6 +85,51 @@ private slots:
         cover.setGeometry(board->rect());
         cover.show();
         QVERIFY(!monkey::usable(board));
+    }
+
+    // The focus check itself, on a stand-in for a program window inside the
+    // main window: it keeps its focused control while the child works
+    // elsewhere, and Qt moves nothing off that control when it is hidden or
+    // disabled.
+    void theFocusCheckSeesAControlTheChildCannotUse_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("on screen and enabled") << 0 << QString();
+        QTest::newRow("hidden") << 1 << "frmprobe: the hidden cmdknop holds the keyboard focus";
+        QTest::newRow("in a hidden frame") << 2 << "frmprobe: the hidden cmdknop holds the keyboard focus";
+        QTest::newRow("disabled") << 3 << "frmprobe: the disabled cmdknop holds the keyboard focus";
+        QTest::newRow("in a disabled frame") << 4 << "frmprobe: the disabled cmdknop holds the keyboard focus";
+        QTest::newRow("disabled with its window") << 5 << QString();
+        QTest::newRow("hidden in a disabled window") << 6 << "frmprobe: the hidden cmdknop holds the keyboard focus";
+    }
+    void theFocusCheckSeesAControlTheChildCannotUse()
+    {
+        QFETCH(int, change);
+        QFETCH(QString, fault);
+        QWidget main;
+        auto* window = new QWidget(&main);
+        window->setObjectName("frmprobe");
+        auto* frame = new QWidget(window);
+        auto* button = new QPushButton(frame);
+        button->setObjectName("cmdknop");
+        auto* elsewhere = new QPushButton(&main);
+        main.show();
+        testkit::settle();
+        button->setFocus();
+        elsewhere->setFocus();
+        QCOMPARE(window->focusWidget(), button);
+        switch (change) {
+        case 1: button->hide(); break;
+        case 2: frame->hide(); break;
+        case 3: button->setEnabled(false); break;
+        case 4: frame->setEnabled(false); break;
+        case 5: window->setEnabled(false); break;
+        case 6: window->setEnabled(false); button->hide(); break;
+        }
+        QCOMPARE(window->focusWidget(), button);
+        QCOMPARE(monkey::focusFault(window), fault);
+        QCOMPARE(monkey::focusFault(&main), QString());
     }
 
 private:

@@ -2,10 +2,10 @@
 //
 // Lets a random child loose on the program for a long time (a million steps
 // unless told otherwise), on the offscreen platform: clicks, pointer moves,
-// typing and pasting, the menu shortcut, close requests and time passing,
-// with the program's promises checked after every step. Prints the seed
-// first and progress as it goes; ends with 0 when nothing broke, else with 1
-// after the seed and the last steps, which replay the run:
+// typing and pasting, single keys, the menu shortcut, close requests and
+// time passing, with the program's promises checked after every step.
+// Prints the seed first and progress as it goes; ends with 0 when nothing
+// broke, else with 1 after the seed and the last steps, which replay the run:
 //   build/tools/rekenbord_monkey <steps> <seed>
 // Without a seed it takes REKENBORD_MONKEY_SEED, else a fresh one.
 #include <QApplication>
