@@ -110,9 +110,10 @@ void TextArea::setTextAlignment(Qt::Alignment a)
 
 struct Label::Layout {
     std::vector<std::unique_ptr<QTextLayout>> paragraphs;
-    std::vector<QTextLine> lines;  // the lines that fit whole, top to bottom
+    std::vector<QTextLine> lines;  // the lines drawn, top to bottom
     QStringList texts;             // and what each of them says
     qreal lineHeight = 0;
+    qreal used = 0;                // from the top of the first line to the bottom of the last
     QRectF area;
 
     explicit Layout(const Label& l)
@@ -126,21 +127,38 @@ struct Label::Layout {
         QTextOption option(l.alignment() & Qt::AlignHorizontal_Mask);
         option.setWrapMode(l.wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         qreal y = 0;
+        bool room = true;
         for (const QString& paragraph : text.split(u'\n')) {
             auto layout = std::make_unique<QTextLayout>(paragraph, l.font());
             layout->setTextOption(option);
             layout->beginLayout();
-            for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            for (QTextLine line = layout->createLine(); room && line.isValid(); line = layout->createLine()) {
                 line.setLineWidth(area.width());
-                if (y + lineHeight <= area.height() + 0.5) {
-                    line.setPosition(QPointF(0, y));
-                    lines.push_back(line);
-                    texts << paragraph.mid(line.textStart(), line.textLength());
+                const QString said = paragraph.mid(line.textStart(), line.textLength());
+                qreal bottom = y + lineHeight;
+                if (bottom > area.height() + 0.5) {
+                    // The first line short of its full height is the last one
+                    // looked at: its letters may well end above the foot of its
+                    // descent, which is mostly empty. Glyphs are drawn on the
+                    // pixel row nearest to their baseline. A line without
+                    // letters shows nothing, and one whose letters would be
+                    // cut is left off.
+                    room = false;
+                    const QRectF ink = fm.tightBoundingRect(said);
+                    bottom = qRound(y + line.ascent()) + ink.bottom();
+                    if (ink.isEmpty() || bottom > area.height())
+                        break;
                 }
+                line.setPosition(QPointF(0, y));
+                lines.push_back(line);
+                texts << said;
+                used = bottom;
                 y += lineHeight;
             }
             layout->endLayout();
             paragraphs.push_back(std::move(layout));
+            if (!room)
+                break;
         }
     }
 };
@@ -168,12 +186,11 @@ void Label::paintEvent(QPaintEvent* e)
     QPainter p(this);
     drawFrame(&p);
     const Layout layout(*this);
-    const qreal used = layout.lines.size() * layout.lineHeight;
     qreal top = layout.area.top();
     if (alignment() & Qt::AlignVCenter)
-        top += (layout.area.height() - used) / 2;
+        top += (layout.area.height() - layout.used) / 2;
     else if (alignment() & Qt::AlignBottom)
-        top += layout.area.height() - used;
+        top += layout.area.height() - layout.used;
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     for (const QTextLine& line : layout.lines)
         line.draw(&p, QPointF(layout.area.left(), top));

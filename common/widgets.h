@@ -80,8 +80,9 @@ private:
 };
 
 // A label. Text of several lines, or wrapped, is laid out line under line at
-// the height of its font, and only the lines that fit whole are drawn: the
-// label never grows, and what does not fit is left off, never cut through.
+// the height of its font, and only the lines whose letters fit are drawn: the
+// last one may lose the empty foot of its descent, but the label never grows,
+// and a line that would be cut through its letters is left off.
 class Label : public QLabel {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include "common/registry.h"
 #include "common/widgets.h"
 #include "common/window.h"
+#include "common/pictures.h"
 #include "testkit.h"
 
 using namespace rekenbord;
@@ -24,6 +25,33 @@ QStringList helpShownFor(QWidget* control)
 {
     testkit::moveOver(control);
     return testkit::control<Label>("frmkiesbasis", "lblbord")->shownLines();
+}
+
+// The first and last of the rows from `from` up to `to` that hold anything
+// but the ground colour (-1 where none does).
+struct Ink {
+    int first = -1, last = -1;
+};
+Ink inkRows(const QImage& img, QRgb ground, int from, int to)
+{
+    Ink ink;
+    for (int y = qMax(0, from); y < qMin(to, img.height()); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            if (img.pixel(x, y) != ground) {
+                if (ink.first < 0)
+                    ink.first = y;
+                ink.last = y;
+                break;
+            }
+        }
+    }
+    return ink;
+}
+
+bool sameRow(const QImage& a, int ya, const QImage& b, int yb)
+{
+    return a.width() == b.width() &&
+           std::equal(a.constScanLine(ya), a.constScanLine(ya) + a.bytesPerLine(), b.constScanLine(yb));
 }
 
 } // namespace
@@ -156,6 +184,82 @@ private slots:
         QCOMPARE(shown, many.mid(0, shown.size()));
     }
 
+    // A last line whose letters fit is drawn though the empty part of its
+    // descent does not: the score panel's memo reads both its words. At every
+    // height and alignment, each line drawn stands whole, and the line after
+    // the last one drawn would have been cut.
+    void aLineShowsWhenItsLettersFit_data()
+    {
+        QTest::addColumn<int>("vertical");
+        QTest::addColumn<QString>("text"); // in the memo's place; empty: the memo's own
+        const QString capitals = QStringLiteral("Één\nkeer"); // letters up to the top of the line
+        QTest::newRow("memo, top") << int(Qt::AlignTop) << QString();
+        QTest::newRow("memo, centred") << int(Qt::AlignVCenter) << QString();
+        QTest::newRow("memo, bottom") << int(Qt::AlignBottom) << QString();
+        QTest::newRow("capitals, top") << int(Qt::AlignTop) << capitals;
+        QTest::newRow("capitals, centred") << int(Qt::AlignVCenter) << capitals;
+        QTest::newRow("capitals, bottom") << int(Qt::AlignBottom) << capitals;
+    }
+    void aLineShowsWhenItsLettersFit()
+    {
+        QFETCH(int, vertical);
+        QFETCH(QString, text);
+        Label* memo = testkit::control<Label>("frmtelop", "lblmemo");
+        QCOMPARE(memo->shownLines(), (QStringList{" je  ", "maakt "}));
+
+        Label probe(nullptr);
+        probe.setFont(memo->font());
+        probe.setPalette(memo->palette());
+        probe.setAutoFillBackground(true);
+        probe.setTextFormat(Qt::PlainText);
+        probe.setWordWrap(true);
+        probe.setText(text.isEmpty() ? memo->text() : text);
+        const QFontMetricsF fm(probe.font());
+        const qreal lineHeight = fm.ascent() + fm.descent();
+        const QRgb ground = probe.palette().color(QPalette::Window).rgb();
+        auto picture = [&probe] { return probe.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+
+        // With room to spare at the top, line k stands in the rows from
+        // k * lineHeight: the lines as they look whole.
+        probe.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        probe.resize(memo->width(), qCeil(4 * lineHeight));
+        const QStringList all = probe.shownLines();
+        QCOMPARE(all.size(), 2);
+        const QImage whole = picture();
+        auto band = [&](int line) {
+            return inkRows(whole, ground, qCeil(line * lineHeight), qCeil((line + 1) * lineHeight));
+        };
+
+        probe.setAlignment(Qt::AlignHCenter | Qt::Alignment(vertical));
+        for (int h = 4; h <= 3 * lineHeight; ++h) {
+            const QString at = QStringLiteral("height %1").arg(h);
+            probe.resize(memo->width(), h);
+            const QStringList shown = probe.shownLines();
+            QCOMPARE(shown, all.mid(0, shown.size()));
+            if (shown.size() < all.size())
+                QVERIFY2(band(int(shown.size())).last >= h, qPrintable(at + ": a line left off though it fits"));
+
+            // Each line drawn is its whole ink, moved by whole rows; there is
+            // nothing else.
+            const QImage drawn = picture();
+            std::vector<bool> covered(std::size_t(h), false);
+            for (int k = 0; k < shown.size(); ++k) {
+                const Ink own = band(k);
+                bool found = false;
+                for (int shift = -own.first; !found && own.last + shift < h; ++shift) {
+                    found = true;
+                    for (int y = own.first; found && y <= own.last; ++y)
+                        found = sameRow(drawn, y + shift, whole, y);
+                    if (found)
+                        std::fill(covered.begin() + own.first + shift, covered.begin() + own.last + shift + 1, true);
+                }
+                QVERIFY2(found, qPrintable(at + QStringLiteral(": line %1 cut or changed").arg(k + 1)));
+            }
+            for (int y = 0; y < h; ++y)
+                QVERIFY2(covered[std::size_t(y)] || inkRows(drawn, ground, y, y + 1).first < 0, qPrintable(at));
+        }
+    }
+
     void captionFramesCarryTheirCaptionInside()
     {
         QGroupBox* frame = testkit::control<QGroupBox>("frmsplits2", "frsplits");
@@ -194,13 +298,13 @@ private slots:
         QCOMPARE(start->childAt(go->mapTo(start, go->rect().center())), go);
     }
 
-    void theBlueArrowIsBlue()
+    // The chooser's arrow is the 3D arrow of the picture set, chequer and
+    // all (how it is drawn is the pictures' test).
+    void theChoosersArrowIsThe3DArrow()
     {
         QLabel* kies = testkit::control<QLabel>("frmbrug", "imgkies");
-        const QImage img = kies->pixmap().toImage();
-        // The middle of the shaft, right of the head.
-        const QColor c = img.pixelColor(img.width() * 3 / 4, img.height() / 2);
-        QVERIFY2(c.blue() > 200 && c.red() < 80 && c.green() < 80, qPrintable(c.name()));
+        QCOMPARE(kies->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                 rekenbord::picture(QStringLiteral("pijl 3D links")).toImage().convertToFormat(QImage::Format_ARGB32));
     }
 
     void aHiddenWindowPaintsWholeWhenShownAgain()
