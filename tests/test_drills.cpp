@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QtTest>
+#include <memory>
 
 #include "common/activation.h"
 #include "common/colours.h"
@@ -699,6 +700,36 @@ private slots:
         QVERIFY2(x.text("Lblnu").startsWith("14:03:09"), qPrintable(x.text("Lblnu")));
     }
 
+    // Every month's date stands whole in its label, in the narrow clock panel
+    // too, and reads as before; the wide panel's font stays as designed.
+    void theDateFitsItsLabel_data() { allDrills_data(); }
+    void theDateFitsItsLabel()
+    {
+        QFETCH(QString, drill);
+        const DrillDesign& d = designOf(drill);
+        auto day = std::make_shared<QDate>(); // the clock outlives this test
+        scriptClock([day] { return QDateTime(*day, QTime(9, 41, 7)); });
+        Drill x(drill);
+        QLabel* date = x.label("Lblmoment");
+        const QFont designed = x.label("LblVandaag")->font();
+        QCOMPARE(date->width(), d.wideClock ? 122 : 82);
+        for (QLocale::Language language : {QLocale::Dutch, QLocale::English}) {
+            const QLocale locale(language);
+            QLocale::setDefault(locale);
+            for (int month = 1; month <= 12; ++month) {
+                *day = QDate(2026, month, 13);
+                testkit::tick(x.w, "Timer1");
+                const QString expected = QStringLiteral("13  %1  2026").arg(locale.monthName(month));
+                QCOMPARE(date->text(), expected);
+                QVERIFY2(QFontMetricsF(date->font()).horizontalAdvance(expected) <= date->contentsRect().width(),
+                         qPrintable(expected));
+                QCOMPARE(date->font().pixelSize(), designed.pixelSize());
+                if (d.wideClock)
+                    QCOMPARE(date->font(), designed);
+            }
+        }
+    }
+
     // The start tip comes with the pointer over the start button and stays;
     // in train100 the wizard button rewrites it for the rest of the run.
     void startTip_data()
@@ -772,6 +803,21 @@ private slots:
         };
         for (int n = 0; n <= 100; ++n)
             QCOMPARE(cellColour(n), n == startvak ? 0x0000FFu : 0x00FFFFu);
+        // The numbers in black (inside the border; nothing blue in a cell),
+        // under the navy caption.
+        QCOMPARE(bgrOf(x.c("frame100veld")->palette().color(QPalette::WindowText)), 0x800000u);
+        for (int n : {0, 1, 55, 100}) {
+            const QImage cell = x.label(QStringLiteral("Label3(%1)").arg(n))->grab().toImage();
+            bool ink = false;
+            for (int row = 0; row < cell.height(); ++row) {
+                for (int column = 0; column < cell.width(); ++column) {
+                    const QColor c = cell.pixelColor(column, row);
+                    QVERIFY2(c.blue() == 0, qPrintable(QStringLiteral("cell %1: %2").arg(n).arg(c.name())));
+                    ink |= c == Qt::black && QRect(2, 2, cell.width() - 4, cell.height() - 4).contains(column, row);
+                }
+            }
+            QVERIFY(ink);
+        }
 
         auto hover = [&](int n) {
             testkit::moveOver(x.c(QStringLiteral("Label3(%1)").arg(n)));

@@ -1,5 +1,6 @@
 #include "exercises/drills/drill_window.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
@@ -43,6 +44,41 @@ QString timeFormat()
     return f.trimmed();
 }
 
+const QString dateFormat = QStringLiteral("dd  MMMM  yyyy");
+
+// The date of every month of the year, as the clock writes it.
+QStringList datesOfTheYear(const QLocale& locale, int year)
+{
+    QStringList dates;
+    for (int month = 1; month <= 12; ++month)
+        dates << locale.toString(QDate(year, month, 28), dateFormat);
+    return dates;
+}
+
+// The stand-in font is wider than the design's, and a long month name ran
+// past the narrow clock panel's date label, cut through a letter. Squeezed
+// sideways just enough, at its own height, the font shows every month's date
+// whole, and alike all year; where all fit already it stays as designed.
+QFont fontFitting(QFont font, const QStringList& texts, int room)
+{
+    auto widest = [&texts](const QFont& f) {
+        const QFontMetricsF fm(f);
+        qreal w = 0;
+        for (const QString& t : texts)
+            w = qMax(w, fm.horizontalAdvance(t));
+        return w;
+    };
+    const qreal designed = widest(font);
+    if (designed <= room)
+        return font;
+    for (int stretch = int(100 * room / designed); stretch > 1; --stretch) {
+        font.setStretch(stretch);
+        if (widest(font) <= room)
+            break;
+    }
+    return font;
+}
+
 } // namespace
 
 DrillWindow::DrillWindow(const DrillDesign& d)
@@ -68,6 +104,7 @@ DrillWindow::DrillWindow(const DrillDesign& d)
     };
     lblmoment_ = clockLabel("Lblmoment", d.wideClock ? Twips{960, 240, 1830, 195} : Twips{1560, 240, 1230, 195},
                             QStringLiteral("#"));
+    dateFont_ = lblmoment_->font();
     lblnu_ = clockLabel("Lblnu", d.wideTime ? Twips{960, 600, 1830, 195} : Twips{1560, 600, 1230, 195},
                         QStringLiteral("#"));
     clockLabel("LblVandaag", {135, d.vandaagTopTw, 1275, 195}, QStringLiteral("Vandaag :"));
@@ -385,7 +422,13 @@ void DrillWindow::klok()
     const QDateTime t = now();
     const QLocale locale;
     lblnu_->setText(locale.toString(t.time(), timeFormat()));
-    lblmoment_->setText(locale.toString(t.date(), QStringLiteral("dd  MMMM  yyyy")));
+    const QString languageAndYear = locale.name() + QString::number(t.date().year());
+    if (languageAndYear != datesFitted_) {
+        datesFitted_ = languageAndYear;
+        lblmoment_->setFont(fontFitting(dateFont_, datesOfTheYear(locale, t.date().year()),
+                                        lblmoment_->contentsRect().width()));
+    }
+    lblmoment_->setText(locale.toString(t.date(), dateFormat));
 }
 
 void DrillWindow::fitTip()

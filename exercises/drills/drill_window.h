@@ -3,6 +3,8 @@
 // while the child types its answer; every right answer counts and brings the
 // next problem; after sixty seconds the minute ends with a rating. The
 // nineteen drills are this window with another row of the drill table.
+#include <QFont>
+#include <QString>
 #include <QtGlobal>
 #include <array>
 #include <optional>
@@ -59,6 +61,8 @@ private:
     QTimer* tmrchrono_ = nullptr;
     QTimer* tmrval_ = nullptr;
     QLabel* lblmoment_ = nullptr;
+    QFont dateFont_;      // Lblmoment's, as designed
+    QString datesFitted_; // the language and year its font was fitted to
     QLabel* lblnu_ = nullptr;
     QLineEdit* txtAntwoord_ = nullptr;
     QLabel* picture1_ = nullptr;

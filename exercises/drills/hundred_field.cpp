@@ -50,11 +50,15 @@ void DrillWindow::declareField(QWidget* playArea)
     image("Image7", {600, 2520, 480, 480}, "pijl 3D links", veld);
     image("Image6", {120, 3000, 480, 480}, "pijl 3D omhoog", veld);
     image("Image5", {600, 3120, 480, 480}, "minteken", veld);
+    // The cells would take the caption's navy from their frame; their numbers
+    // are in the default text colour.
+    const Bgr cijfers = bgrOf(buttonText());
     for (int i = 0; i <= 100; ++i) {
         const int n = f.higherInFront ? 100 - i : i;
         const CellPlace p = cellPlace(n);
         QLabel* cell = label(indexed("Label3", n), {p.left, p.top, p.width, p.height}, tekst(n), veld)
-                           .align(Qt::AlignCenter).font("MS Sans Serif", 9.75, Bold).background(geel).singleBorder();
+                           .align(Qt::AlignCenter).font("MS Sans Serif", 9.75, Bold).background(geel)
+                           .textColour(cijfers).singleBorder();
         field_.cells[std::size_t(n)] = cell;
     }
     shape("Shape1", {120, 360, 1095, 1455}, Shape::RoundedRectangle, veld).border(navy, 2);
