@@ -24,7 +24,7 @@ struct Kind {
     const char* sign;
     bool tovenaar;
     QList<int> rewardsAtRowTop;
-    bool stopShowsStart;    // STOP also shows START and hides the car
+    bool stopHidesCar;      // STOP also takes the car away
     bool countsFromActivation;
 };
 
@@ -514,7 +514,7 @@ private slots:
         verifyBlank(name);
         QCOMPARE(testkit::centred(win(name)), k.countsFromActivation);
         QVERIFY(shown(name, "cmdstart"));
-        QCOMPARE(shown(name, "cmdcontrole"), !k.stopShowsStart);
+        QCOMPARE(shown(name, "cmdcontrole"), !k.stopHidesCar);
         QVERIFY(!shown(name, "cmdstop"));
         type(name, 20, "0");
         bringChecks(name);
@@ -523,6 +523,33 @@ private slots:
             QVERIFY(verdict(name, i)->text().isEmpty());
         QCOMPARE(counter(name), QStringLiteral("0"));
         QVERIFY(shown(name, "cmdstop"));
+    }
+
+    // STOP leaves a blank sheet, so it leaves START too, also where START was
+    // hidden: sum 10 checked with box 1 empty keeps STOP up through the next
+    // START, and the child stops at once.
+    void stopRightAfterStart_data() { addKinds(); }
+    void stopRightAfterStart()
+    {
+        QFETCH(QString, name);
+        enter(name);
+        testkit::click(btn(name, "cmdstart"));
+        type(name, 10, "1");
+        bringChecks(name);
+        testkit::click(answerBox(name, 1));
+        testkit::click(check(name, 10));
+        testkit::click(btn(name, "cmdstart"));
+        QVERIFY(!shown(name, "cmdstart") && shown(name, "cmdstop"));
+        testkit::click(btn(name, "cmdstop"));
+
+        enter(name);
+        verifyBlank(name);
+        QVERIFY(shown(name, "cmdstart") && shown(name, "cmdstop") && !shown(name, "cmdcontrole"));
+        testkit::click(btn(name, "cmdstart"));
+        QVERIFY(!shown(name, "cmdstart"));
+        QCOMPARE(win(name)->focusWidget(), answerBox(name, 1));
+        for (int i = 1; i <= 20; ++i)
+            QVERIFY(!box(name, "txtgetal1", i - 1)->text().isEmpty());
     }
 
     // The answer boxes: box 10 and box 20 bring the car, a change in box 1

@@ -17,7 +17,7 @@ inline const Bladsoort& frmtelafE()
         .trekregel = trekVerschil,
         .herstelBijLaden = true,
         .laadstappenBijActivering = false,
-        .startTerugBijStop = true,
+        .autoWegBijStop = true,
         .kopBovenaan = {3},
     };
     return s;

@@ -17,7 +17,7 @@ inline const Bladsoort& frmtelop()
         .trekregel = trekEenheid,
         .herstelBijLaden = false,
         .laadstappenBijActivering = false,
-        .startTerugBijStop = false,
+        .autoWegBijStop = false,
         .kopBovenaan = {4, 13},
     };
     return s;

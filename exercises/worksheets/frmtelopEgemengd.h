@@ -17,7 +17,7 @@ inline const Bladsoort& frmtelopEgemengd()
         .trekregel = trekOptelling,
         .herstelBijLaden = false,
         .laadstappenBijActivering = false,
-        .startTerugBijStop = true,
+        .autoWegBijStop = true,
         .kopBovenaan = {3},
     };
     return s;

@@ -18,7 +18,7 @@ inline const Bladsoort& frmtelopTE()
         .trekregel = trekOptelling,
         .herstelBijLaden = false,
         .laadstappenBijActivering = true,
-        .startTerugBijStop = false,
+        .autoWegBijStop = false,
         .kopBovenaan = {2, 3, 4, 13, 14},
     };
     return s;

@@ -17,7 +17,7 @@ inline const Bladsoort& frmtrekafTE()
         .trekregel = trekVerschil,
         .herstelBijLaden = false,
         .laadstappenBijActivering = false,
-        .startTerugBijStop = false,
+        .autoWegBijStop = false,
         .kopBovenaan = {2, 3, 4, 13, 14},
     };
     return s;

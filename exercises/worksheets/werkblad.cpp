@@ -274,10 +274,12 @@ void Werkblad::controleer(int i)
 void Werkblad::stop()
 {
     herstel();
-    if (soort_.startTerugBijStop) {
-        cmdstart_->show();
+    // The sheet is blank now, so the next visit must be able to begin one.
+    // STOP can be clicked while START is hidden: it stays up through a START
+    // made with box 1 already empty.
+    cmdstart_->show();
+    if (soort_.autoWegBijStop)
         cmdcontrole_->hide();
-    }
     showWindow("frmkiesbasis");
     hideWindow(this);
 }

@@ -35,7 +35,7 @@ struct Bladsoort {
     Som (*trekregel)(int som); // sum 1 .. 20
     bool herstelBijLaden;      // the load handling ends with herstel
     bool laadstappenBijActivering; // every activation runs the load steps again
-    bool startTerugBijStop;    // STOP also shows START and hides the car
+    bool autoWegBijStop;       // STOP also takes the car away
     // The reward pictures imggroen(k) that stand at the top of their row.
     QList<int> kopBovenaan;
 };
