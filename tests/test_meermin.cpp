@@ -384,8 +384,11 @@ private slots:
         QTest::newRow("right") << 6 << QList<int>{6} << wit;
         QTest::newRow("wrong") << 6 << QList<int>{5} << kleurfout;
         QTest::newRow("ten is never right") << 9 << QList<int>{10} << kleurfout;
-        // The first miss of a group stays marked, as a wrong claim does.
-        QTest::newRow("wrong, then right") << 6 << QList<int>{2, 6} << kleurfout;
+        // The colour is the verdict on the last digit: a right count never
+        // stands on red.
+        QTest::newRow("wrong, then right") << 6 << QList<int>{2, 6} << wit;
+        QTest::newRow("right, then wrong") << 6 << QList<int>{6, 7} << kleurfout;
+        QTest::newRow("ten, then right") << 9 << QList<int>{10, 9} << wit;
         QTest::newRow("right, then right again") << 1 << QList<int>{1, 1} << wit;
     }
     // The box always shows the true count; the digit decides only the colour.

@@ -46,11 +46,11 @@ void kleur(QLabel* l, Bgr c) { Declared<QLabel>(l).background(c); }
 void kleur(QLineEdit* t, Bgr c) { Declared<QLineEdit>(t).background(c); }
 
 // Counting a group: the box always shows the true count, on red when the
-// digit clicked was not it.
+// digit clicked was not it. A right digit after a wrong one puts the white
+// back, so a right count never stands on red.
 void schrijfTelling(QLineEdit* box, int aantal, int cijfer)
 {
-    if (aantal != cijfer)
-        kleur(box, kleurfout);
+    kleur(box, aantal == cijfer ? wit : kleurfout);
     box->setText(tekst(aantal));
     box->show();
 }
