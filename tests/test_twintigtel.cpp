@@ -257,8 +257,10 @@ private slots:
         QCOMPARE(zichtbareKnoppen(), (QStringList{"cmdstop", "cmdstart"}));
     }
 
-    // The total is judged as it is written. Whatever is not a number becomes
-    // "0"; no text, however long or large, is right or wraps round to it.
+    // The total is judged as it is written. A number stays as typed, also
+    // with more than its digits (blanks, a leading zero, a sign, a decimal
+    // point); whatever is no number becomes "0". No text, however long or
+    // large, is right or wraps round to it.
     void check_data()
     {
         QTest::addColumn<QString>("getypt");
@@ -274,7 +276,17 @@ private slots:
         QTest::newRow("blank behind") << "15 " << "15 " << false;
         QTest::newRow("blank before") << " 15" << " 15" << false;
         QTest::newRow("sign") << "+15" << "+15" << false;
-        QTest::newRow("decimal") << "15.0" << "0" << false;
+        QTest::newRow("minus") << "-15" << "-15" << false;
+        QTest::newRow("decimal") << "15.0" << "15.0" << false;
+        QTest::newRow("point behind") << "15." << "15." << false;
+        QTest::newRow("point before") << ".5" << ".5" << false;
+        QTest::newRow("decimal with sign and blanks") << " -1.5 " << " -1.5 " << false;
+        QTest::newRow("point alone") << "." << "0" << false;
+        QTest::newRow("sign and point") << "+." << "0" << false;
+        QTest::newRow("two points") << "1.5.0" << "0" << false;
+        QTest::newRow("blank at the point") << "15 .0" << "0" << false;
+        QTest::newRow("decimal comma") << "15,0" << "0" << false;
+        QTest::newRow("exponent") << "1.5e1" << "0" << false;
         QTest::newRow("16-bit wrap of 15") << "65551" << "65551" << false;
         QTest::newRow("40000") << "40000" << "40000" << false;
         QTest::newRow("30 digits") << QString(30, '9') << QString(30, '9') << false;

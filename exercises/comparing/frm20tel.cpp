@@ -1,6 +1,7 @@
 #include "exercises/comparing/frm20tel.h"
 
 #include <QGroupBox>
+#include <QRegularExpression>
 
 #include "common/getalbeeld.h"
 #include "common/maker.h"
@@ -50,6 +51,17 @@ QByteArray hamster(int pose) { return "hamster " + QByteArray::number(pose); }
 
 void achtergrond(QWidget* w, Bgr c) { Declared<QWidget>(w).background(c); }
 void vakkleuren(QLineEdit* vak, Bgr grond, Bgr tekstkleur) { Declared<QLineEdit>(vak).background(grond).textColour(tekstkleur); }
+
+// A number as a child may write the total: a whole number, with blanks, a
+// sign or leading zeros, or one with a decimal point ("15.0", "15.", ".5").
+// Such a text stays in the box as typed and is judged as text; only what is
+// no number at all becomes "0". Nothing here turns the text into a value.
+bool isGeschrevenGetal(QStringView typed)
+{
+    static const QRegularExpression metPunt(
+        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?([0-9]+\\.[0-9]*|\\.[0-9]+)")));
+    return isGetal(typed) || metPunt.match(typed.trimmed().toString()).hasMatch();
+}
 
 } // namespace
 
@@ -196,11 +208,11 @@ void Frm20tel::rest()
     cmdcontrol_->show();
 }
 
-// The total is judged as it is written: "015" or "15 " is not how fifteen is
-// written, even though it reads as fifteen.
+// The total is judged as it is written: "015", "15 " or "15.0" is not how
+// fifteen is written, even though it reads as fifteen.
 void Frm20tel::controle()
 {
-    if (!isGetal(txtuitkomst_->text()))
+    if (!isGeschrevenGetal(txtuitkomst_->text()))
         txtuitkomst_->setText(QStringLiteral("0"));
     const bool goed = lbluitkomst_->text() == txtuitkomst_->text();
     vakkleuren(txtuitkomst_, oranje, wit);
