@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 
 #include "common/colours.h"
 #include "common/random.h"
@@ -30,12 +31,12 @@ bool zichtbaar(const QString& naam) { return ctl(naam)->isVisible(); }
 
 Bgr vakkleur() { return bgrOf(vak()->palette().color(QPalette::Base)); }
 
-const QStringList valklokken = {"tmr1", "tmr2", "tmr3", "tmr4", "tmr5", "tmr6", "tmr7", "tmr8", "tmr9", "tmr10", "tmrbak1", "tmreinde"};
+const QStringList klokken = {"tmr1", "tmr2", "tmr3", "tmr4", "tmr5", "tmr6", "tmr7", "tmr8", "tmr9", "tmr10", "tmrbak1", "tmreinde", "tmroogopen"};
 
 QStringList lopendeKlokken()
 {
     QStringList aan;
-    for (const QString& k : valklokken + QStringList{"tmroogopen"})
+    for (const QString& k : klokken)
         if (klok(k)->isActive())
             aan << k;
     return aan;
@@ -54,12 +55,45 @@ QString trechter() { return ballen(0, 9); }
 QString buis() { return ballen(10, 20); }
 QString bakLinks() { return ballen(21, 30); }
 QString bakRechts() { return ballen(31, 40); }
-int zichtbareBallen() { return int(ballen(0, 40).split(' ', Qt::SkipEmptyParts).size()); }
+int aantal(const QString& plaatsen) { return int(plaatsen.split(' ', Qt::SkipEmptyParts).size()); }
+int zichtbareBallen() { return aantal(ballen(0, 40)); }
 
 // The left bin as the child sees it: its balls only while its cover is off.
 bool linksOpen() { return !zichtbaar("shpbaklinks"); }
 bool rechtsOpen() { return !zichtbaar("shpbakrechts"); }
 bool oogOpen() { return zichtbaar("imgoogopen"); }
+
+// The balls the child sees: a covered bin shows none.
+QString gezieneBallen()
+{
+    QStringList aan{trechter(), buis()};
+    if (linksOpen())
+        aan << bakLinks();
+    if (rechtsOpen())
+        aan << bakRechts();
+    aan.removeAll(QString());
+    return aan.join(' ');
+}
+
+// The answer as the box draws it: its pixels in near black, the colour its
+// text should have, and those in its background colour `grond`.
+struct VakPixels {
+    int tekst = 0, grond = 0;
+};
+VakPixels vakPixels(Bgr grond)
+{
+    const QImage beeld = vak()->grab().toImage();
+    VakPixels p;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x) {
+            const QColor c = beeld.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) < 64)
+                ++p.tekst;
+            else if (bgrOf(c) == grond)
+                ++p.grond;
+        }
+    return p;
+}
 
 QStringList zichtbareHints()
 {
@@ -72,23 +106,29 @@ QStringList zichtbareHints()
 
 // Time since the drop began. Every timer of the drop is started in one
 // handler, so each ticks at the multiples of its interval; a timer that has
-// been stopped by then delivers nothing.
+// been stopped by then delivers nothing. The eye's timer, started earlier if
+// it runs, is taken to tick in step with them. `naElkeTik` looks at the
+// window after every tick, with the time of the tick.
 int nu = 0;
-void laatTijdGaan(int tot)
+void laatTijdGaan(int tot, const std::function<void(int)>& naElkeTik = {})
 {
     struct Tik {
         int t;
         QString klok;
     };
     QList<Tik> tikken;
-    for (const QString& k : valklokken)
+    for (const QString& k : klokken)
         for (int t = klok(k)->interval(); t <= tot; t += klok(k)->interval())
             if (t > nu)
                 tikken << Tik{t, k};
     std::stable_sort(tikken.begin(), tikken.end(), [](const Tik& x, const Tik& y) { return x.t < y.t; });
-    for (const Tik& tik : tikken)
-        if (klok(tik.klok)->isActive())
-            testkit::tick(win(), tik.klok);
+    for (const Tik& tik : tikken) {
+        if (!klok(tik.klok)->isActive())
+            continue;
+        testkit::tick(win(), tik.klok);
+        if (naElkeTik)
+            naElkeTik(tik.t);
+    }
     nu = tot;
 }
 
@@ -122,6 +162,22 @@ void typ(const QString& toetsen)
 }
 
 void controleer() { testkit::click(knop("cmdcontrole")); }
+
+// An exercise for n with the shown part a, brought into a state: "drop"
+// (450 ms in), "waiting" (the drop over), "typed", "wrong", "right" (the eye
+// open) or "right, eye closed" (before the eye's timer ticked).
+void breng(const QString& toestand, int n, int a)
+{
+    kies(n, a);
+    laatTijdGaan(toestand == "drop" ? 450 : 900);
+    if (toestand == "drop" || toestand == "waiting")
+        return;
+    typ(QString::number(toestand.startsWith("right") ? n - a : n - a + 1));
+    if (toestand != "typed")
+        controleer();
+    if (toestand == "right")
+        testkit::tick(win(), "tmroogopen");
+}
 
 // The machine and the window at rest, as before any number is chosen.
 void keuzestand()
@@ -337,15 +393,54 @@ private slots:
         QVERIFY(oogOpen());
         QVERIFY(zichtbaar("cmdstop1"));
         QCOMPARE(lbl("lblles2")->text(), QString());
+    }
 
-        // The verdict stands: the box takes no second answer that could
-        // turn it wrong beside the open bin and the open eye.
-        QVERIFY(!vak()->isEnabled());
+    // The verdict stands until the next split. The box keeps the right
+    // answer drawn in black as it was typed, on its own colour (yellow after
+    // a wrong try), and takes no second answer that could turn it wrong
+    // beside the open bin and the open eye: no key, no focus, no car.
+    void rightAnswerStands_data()
+    {
+        QTest::addColumn<bool>("eerstFout");
+        QTest::addColumn<uint>("grond");
+        QTest::newRow("at the first try") << false << uint(0xC0FFFF);
+        QTest::newRow("after a wrong try") << true << uint(0x00FFFF);
+    }
+
+    void rightAnswerStands()
+    {
+        QFETCH(bool, eerstFout);
+        QFETCH(uint, grond);
+        kies(7, 3);
+        laatTijdGaan(1000);
+        if (eerstFout) {
+            typ("5");
+            controleer();
+        }
+        typ("4");
+        const VakPixels getypt = vakPixels(grond);
+        QVERIFY(getypt.tekst > 0);
+        controleer();
+        testkit::tick(win(), "tmroogopen");
+        QCOMPARE(vakPixels(grond).tekst, getypt.tekst);
+        QCOMPARE(vakPixels(grond).grond, getypt.grond);
+
         testkit::click(vak());
+        typ("9");
         QTest::keyClicks(vak(), "9");
+        QTest::keyClick(vak(), Qt::Key_Backspace);
         QCOMPARE(vak()->text(), QString("4"));
         QVERIFY(!zichtbaar("cmdcontrole"));
+        for (int i = 0; i < 25; ++i) {
+            QTest::keyClick(win()->focusWidget() ? win()->focusWidget() : win(), Qt::Key_Tab);
+            QVERIFY(win()->focusWidget() != vak());
+        }
+        QCOMPARE(vakPixels(grond).tekst, getypt.tekst);
         QVERIFY(startknop(7)->isVisible());
+        QCOMPARE(lbl("lblles")->text(), QString("7 = 3 + 4\r\n3 + 4 = 7"));
+        QVERIFY(rechtsOpen());
+        QVERIFY(oogOpen());
+        QCOMPARE(lopendeKlokken(), QStringList{"tmroogopen"});
     }
 
     // Anything but the hidden part is wrong: not a number becomes 0 first.
@@ -529,22 +624,69 @@ private slots:
         QCOMPARE(lbl("lblles")->text(), QString("7 = 2 + . \r\n2 + .  = 7"));
 
         // After a right answer: START goes, the emptied box brings the car,
-        // and the eye stays open.
+        // and the reward of the split before goes with its sums.
         typ("5");
         controleer();
         testkit::tick(win(), "tmroogopen");
         kies(7, 4);
-        // The sums of the split before do not stay beside the new parts.
         QCOMPARE(lbl("lblles")->text(), QString());
         QVERIFY(!startknop(7)->isVisible());
         QVERIFY(zichtbaar("cmdcontrole"));
         QVERIFY(vak()->isEnabled());
         QCOMPARE(vak()->text(), QString());
-        QVERIFY(oogOpen());
+        QVERIFY(!oogOpen());
         QVERIFY(!rechtsOpen());
         QCOMPARE(bakRechts(), QString());
         laatTijdGaan(800);
         QCOMPARE(zichtbareBallen(), 4);
+    }
+
+    // The same number chosen again once the left bin is open: the new drop
+    // looks as every drop does. While the left bin is covered the child sees
+    // only the N falling balls; from its own 700 ms on it shows the new shown
+    // part (beside the balls still in the tube, as in every drop), never the
+    // old one; the right bin stays covered and the eye closed, so a wrong
+    // answer never stands beside the reward of the split before.
+    void redraw_data()
+    {
+        QTest::addColumn<QString>("toestand");
+        QTest::newRow("right, the eye open") << "right";
+        QTest::newRow("right, the eye about to open") << "right, eye closed";
+        QTest::newRow("wrong") << "wrong";
+        QTest::newRow("waiting for the answer") << "waiting";
+    }
+
+    void redraw()
+    {
+        QFETCH(QString, toestand);
+        breng(toestand, 7, 3);
+        QVERIFY(linksOpen());
+
+        kies(7, 2);
+        QStringList fouten;
+        const auto kijk = [&fouten](int t) {
+            const bool goed = aantal(trechter() + ' ' + buis()) <= 7 && !rechtsOpen() && !oogOpen()
+                              && (!linksOpen() || (t >= 700 && bakLinks() == "21 22"));
+            if (!goed)
+                fouten << QStringLiteral("%1 ms: %2%3").arg(t).arg(gezieneBallen(), oogOpen() ? " and the open eye" : "");
+        };
+        kijk(0);
+        laatTijdGaan(2000, kijk);
+        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join("; ")));
+        QCOMPARE(gezieneBallen(), QString("21 22"));
+
+        typ("1");
+        controleer();
+        laatTijdGaan(3000);
+        QCOMPARE(vak()->text(), QString());
+        QCOMPARE(zichtbareHints(), QStringList{"7"});
+        QVERIFY(!oogOpen());
+        QVERIFY(!rechtsOpen());
+        QCOMPARE(lopendeKlokken(), QStringList());
+        typ("5");
+        controleer();
+        testkit::tick(win(), "tmroogopen");
+        QVERIFY(oogOpen());
     }
 
     void firstStop_data()
@@ -559,14 +701,7 @@ private slots:
     void firstStop()
     {
         QFETCH(QString, toestand);
-        kies(8, 5);
-        laatTijdGaan(toestand == "drop" ? 450 : 900);
-        if (toestand != "drop")
-            typ(toestand == "right" ? "3" : "1");
-        if (toestand == "wrong" || toestand == "right")
-            controleer();
-        if (toestand == "right")
-            testkit::tick(win(), "tmroogopen");
+        breng(toestand, 8, 5);
 
         testkit::click(knop("cmdstop1"));
         keuzestand();

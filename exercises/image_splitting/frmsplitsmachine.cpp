@@ -179,7 +179,13 @@ void FrmSplitsmachine::kiesGetal(int n)
     // The sums of the split before would stand beside the new parts until the
     // left bin opens, or for good if the check comes first.
     lblles_->clear();
-    txtmult2_->setEnabled(true);
+    // Nor may its reward stay: the open eye would stand beside a wrong answer
+    // to the new split, and the open left bin would show the new part before
+    // any ball has fallen. The drop starts as every drop does.
+    tmroogopen_->stop();
+    sluitOog();
+    shpbaklinks_->show();
+    openVak();
     wisballen();
     toonTrechter(n);
     totaan_ = qint16(n);
@@ -239,9 +245,7 @@ void FrmSplitsmachine::controle()
         // A check during the drop froze it: the right answer still shows the
         // whole split, N balls in the two bins and none left on the way.
         valaf();
-        // The verdict stands until the next split: a second answer could
-        // only contradict it.
-        txtmult2_->setEnabled(false);
+        sluitVak();
     } else {
         tmroogopen_->stop();
         toongetalbeeld();
@@ -342,8 +346,7 @@ void FrmSplitsmachine::nieuweronde()
     cmdcontrole_->hide();
     wisballen();
     toonTrechter(3);
-    // The right answer closed the box; the new split is answered in it.
-    txtmult2_->setEnabled(true);
+    openVak();
 }
 
 void FrmSplitsmachine::herstel()
@@ -367,6 +370,24 @@ void FrmSplitsmachine::herstel()
     // chosen, in front of that number's own picture if it is the larger.
     verberggetalbeelden();
     achtergrond(txtmult2_, vakkleur);
+}
+
+// The verdict stands until the next split: a second answer could only
+// contradict it. The box keeps the right answer readable (a disabled box
+// would grey it out as if it were taken back) but takes no keys, and no focus
+// that would let a key reach it.
+void FrmSplitsmachine::sluitVak()
+{
+    txtmult2_->setReadOnly(true);
+    txtmult2_->setFocusPolicy(Qt::NoFocus);
+}
+
+// The new split is answered in the box.
+void FrmSplitsmachine::openVak()
+{
+    txtmult2_->setEnabled(true);
+    txtmult2_->setReadOnly(false);
+    txtmult2_->setFocusPolicy(Qt::StrongFocus);
 }
 
 QString FrmSplitsmachine::openSommen() const

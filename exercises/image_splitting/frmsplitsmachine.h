@@ -44,6 +44,8 @@ private:
     void focusnieuwknop();
     void nieuweronde();
     void herstel();
+    void sluitVak();         // the box after a right answer
+    void openVak();          // the box for a new split
 
     // The machine.
     void wisballen();
