@@ -1,6 +1,8 @@
 // Pictures that recur in several families of windows.
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
+#include <utility>
 
 #include "assets/catalogue.h"
 #include "common/getalbeeld.h"
@@ -58,37 +60,58 @@ QImage pijl(QSize s)
 
 QImage pijlOmhoog(QSize s) { return pijl(s).mirrored(false, true); }
 
-// The block arrow points left; the other directions are turned copies, so
-// all four are one drawing.
-QImage pijl3DLinks(QSize s)
+// The block arrow, laid out along its own axis so that it points any of the
+// four ways. The light stays at the upper left whichever way it points: a
+// turned copy would carry its lit edges round to the shaded side.
+QImage pijl3D(QSize s, Qt::ArrowType way)
 {
-    const qreal w = s.width(), h = s.height();
-    const qreal neck = w / 2, shaft = h * .4;
-    QPainterPath arrow;
-    arrow.moveTo(0, h / 2);
-    arrow.lineTo(neck, 0);
-    arrow.lineTo(neck, (h - shaft) / 2);
-    arrow.lineTo(w, (h - shaft) / 2);
-    arrow.lineTo(w, (h + shaft) / 2);
-    arrow.lineTo(neck, (h + shaft) / 2);
-    arrow.lineTo(neck, h);
-    arrow.closeSubpath();
+    const bool upright = way == Qt::UpArrow || way == Qt::DownArrow;
+    const bool tipAtEnd = way == Qt::RightArrow || way == Qt::DownArrow;
+    const int length = upright ? s.height() : s.width();
+    const qreal half = (upright ? s.width() : s.height()) / 2.0;
+    // The head is the front half and the full breadth; the shaft is 40 % of
+    // the breadth, rounded to whole pixels on both sides so it stays centred.
+    const int neck = length / 2;
+    const qreal halfShaft = std::round(half * .4);
+    const auto inside = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= s.width() || y >= s.height())
+            return false;
+        const int along = upright ? y : x;
+        const int fromTip = tipAtEnd ? length - 1 - along : along;
+        const qreal offAxis = std::abs((upright ? x : y) + .5 - half);
+        return offAxis <= (fromTip < neck ? (fromTip + 1) * half / neck : halfShaft);
+    };
+    const auto outline = [&](int x, int y) {
+        return !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+    };
+    const auto face = [&](int x, int y) { return inside(x, y) && !outline(x, y); };
+    // The bevel lies along the edges that face the light: what the face
+    // loses when it is pushed 2 px down and right, 2 px deep, across a slant
+    // as well as along a straight edge.
+    const auto lit = [&](int x, int y) {
+        if (face(x - 2, y - 2))
+            return false;
+        for (const QPoint d : {QPoint(0, 2), QPoint(2, 0), QPoint(1, 2), QPoint(2, 1)})
+            if (!face(x - d.x(), y - d.y()))
+                return true;
+        return false;
+    };
 
     QImage img = blank(s);
-    QPainter p(&img);
-    p.fillPath(arrow, colour(0xFF0000));
-    // The bevel: what the arrow loses when it is pushed 2 px down and right
-    // lies along its upper and left edges, lit.
-    p.fillPath(arrow.subtracted(arrow.translated(2, 2)), colour(0xFFA0A0));
-    p.setPen(QPen(colour(0x800000), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(QTransform::fromScale((w - 1) / w, (h - 1) / h).map(arrow));
+    for (int y = 0; y < s.height(); ++y) {
+        for (int x = 0; x < s.width(); ++x) {
+            if (!inside(x, y))
+                continue;
+            if (outline(x, y))
+                img.setPixelColor(x, y, colour(0x800000));
+            else if (lit(x, y))
+                img.setPixelColor(x, y, colour(0xFF0000));
+            else
+                img.setPixelColor(x, y, (x / 2 + y / 2) % 2 ? colour(0xC0C0C0) : QColor(Qt::white));
+        }
+    }
     return img;
 }
-
-QImage pijl3DRechts(QSize s) { return pijl3DLinks(s).mirrored(true, false); }
-QImage pijl3DOmhoog(QSize s) { return pijl3DLinks(s).transformed(QTransform().rotate(90)); }
-QImage pijl3DOmlaag(QSize s) { return pijl3DLinks(s).transformed(QTransform().rotate(-90)); }
 
 // --- number images -------------------------------------------------------------
 
@@ -292,10 +315,6 @@ QList<PictureRecipe> sharedPictures()
         {"pijl breed", {65, 37}, pijl},
         {"pijl klein", {23, 15}, pijl},
         {"pijl klein omhoog", {23, 15}, pijlOmhoog},
-        {"pijl 3D links", icon, pijl3DLinks},
-        {"pijl 3D rechts", icon, pijl3DRechts},
-        {"pijl 3D omhoog", icon, pijl3DOmhoog},
-        {"pijl 3D omlaag", icon, pijl3DOmlaag},
         {"brugbord", {60, 52}, brugbord},
         {"figuurtje 1", icon, [](QSize s) { return emoji("1f430", s); }},
         {"figuurtje 2", icon, hond},
@@ -308,6 +327,9 @@ QList<PictureRecipe> sharedPictures()
         {"figuurtje 9", icon, [](QSize s) { return renderSvg(geleBeer(), s); }},
         {"figuurtje 10", icon, jongen},
     };
+    for (const auto& [way, name] : {std::pair{Qt::LeftArrow, "links"}, std::pair{Qt::RightArrow, "rechts"},
+                                    std::pair{Qt::UpArrow, "omhoog"}, std::pair{Qt::DownArrow, "omlaag"}})
+        all.append({QString("pijl 3D ") + name, icon, [way](QSize s) { return pijl3D(s, way); }});
     for (int k = 1; k <= 10; ++k) {
         const QString n = QString::number(k);
         all.append({"getalkaart " + n, {100, 43}, [k](QSize s) { return numberImage(s, kaartCells, k, false); }});

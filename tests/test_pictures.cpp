@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 #include "common/colours.h"
 #include "common/pictures.h"
@@ -285,24 +286,123 @@ private slots:
             QVERIFY2(qAlpha(img.pixel(1, h - 2)) == 0 && qAlpha(img.pixel(w - 2, h - 2)) == 0, name);
         }
         QCOMPARE(image("pijl klein omhoog"), image("pijl klein").mirrored(false, true));
+    }
 
-        // The block arrows: the left one turned or mirrored.
-        const QImage left = image("pijl 3D links");
-        QCOMPARE(qAlpha(left.pixel(1, 16)), 255);   // the point
-        QCOMPARE(qAlpha(left.pixel(30, 2)), 0);     // beside the shaft
-        QCOMPARE(qAlpha(left.pixel(30, 16)), 255);  // the shaft's end
-        QVERIFY(pixelsNear(left, colour(0x800000), 0) > 60); // the outline
-        // A blue arrow: a blue face lit along its upper and left edges, no
-        // grey chequer that would read as a see-through pattern.
-        QVERIFY(pixelsNear(left, colour(0xFF0000), 0) > 150);
-        QVERIFY(pixelsNear(left, colour(0xFFA0A0), 0) > 40);
-        QCOMPARE(pixelsNear(left, colour(0xC0C0C0), 30), 0);
-        QCOMPARE(pixelsNear(left, Qt::white, 30), 0);
-        QCOMPARE(image("pijl 3D rechts"), left.mirrored(true, false));
-        QCOMPARE(image("pijl 3D omhoog"), left.transformed(QTransform().rotate(90)));
-        QCOMPARE(image("pijl 3D omlaag"), left.transformed(QTransform().rotate(-90)));
-        QCOMPARE(qAlpha(image("pijl 3D omhoog").pixel(16, 1)), 255);
-        QCOMPARE(qAlpha(image("pijl 3D omlaag").pixel(16, 30)), 255);
+    // The block arrow, one drawing for the four ways it points, lit from the
+    // upper left whichever way that is.
+    void blockArrowsPointTheirWayLitFromTheUpperLeft_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("towards");
+        QTest::newRow("left") << "pijl 3D links" << QPoint(-1, 0);
+        QTest::newRow("right") << "pijl 3D rechts" << QPoint(1, 0);
+        QTest::newRow("up") << "pijl 3D omhoog" << QPoint(0, -1);
+        QTest::newRow("down") << "pijl 3D omlaag" << QPoint(0, 1);
+    }
+    void blockArrowsPointTheirWayLitFromTheUpperLeft()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, towards);
+        const QImage img = image(qPrintable(name));
+        QCOMPARE(img.size(), QSize(32, 32));
+        const QColor navy = colour(0x800000), blue = colour(0xFF0000), grey = colour(0xC0C0C0), white = Qt::white;
+        const auto solid = [&](int x, int y) { return img.rect().contains(x, y) && qAlpha(img.pixel(x, y)) == 255; };
+        const auto outline = [&](int x, int y) {
+            return solid(x, y) && !(solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1));
+        };
+        const auto face = [&](int x, int y) { return solid(x, y) && !outline(x, y); };
+        const auto where = [](int x, int y) { return QStringLiteral("at %1, %2").arg(x).arg(y); };
+
+        // The point: the line of pixels at the tip's end holds only its two
+        // middle pixels; the head's back spans the whole breadth, the shaft's
+        // end less than half of it.
+        const bool upright = towards.x() == 0;
+        const auto across = [&](int line) {
+            int n = 0;
+            for (int i = 0; i < 32; ++i)
+                n += upright ? solid(i, line) : solid(line, i);
+            return n;
+        };
+        const int tip = towards.x() + towards.y() < 0 ? 0 : 31, back = 31 - tip;
+        const int headsBack = tip == 0 ? 15 : 16;
+        QCOMPARE(across(tip), 2);
+        QVERIFY(upright ? solid(15, tip) && solid(16, tip) : solid(tip, 15) && solid(tip, 16));
+        QCOMPARE(across(headsBack), 32);
+        QVERIFY(across(back) >= 10 && across(back) <= 14);
+
+        // Crisp pixels: the outline navy, and inside it only the blue bevel
+        // and the chequer. The bevel lies within 2 px below or right of the
+        // outline, never along the lower or right edges.
+        QList<QPoint> chequer;
+        int bevel = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                QVERIFY2(qAlpha(img.pixel(x, y)) == 0 || solid(x, y), qPrintable(where(x, y)));
+                if (!solid(x, y))
+                    continue;
+                const QColor c = img.pixelColor(x, y);
+                if (outline(x, y)) {
+                    QVERIFY2(c == navy, qPrintable(where(x, y)));
+                } else if (c == blue) {
+                    ++bevel;
+                    bool belowOrRightOfTheEdge = false;
+                    for (int dy = 0; dy <= 2; ++dy)
+                        for (int dx = 0; dx <= 2; ++dx)
+                            belowOrRightOfTheEdge |= (dx || dy) && !face(x - dx, y - dy);
+                    QVERIFY2(belowOrRightOfTheEdge, qPrintable(where(x, y)));
+                } else {
+                    QVERIFY2(c == white || c == grey, qPrintable(where(x, y)));
+                    chequer.append(QPoint(x, y));
+                }
+            }
+        }
+        QVERIFY(bevel > 40);
+
+        // Along every straight upper or left edge the bevel is 2 px deep (but
+        // where the head shades the corner it makes with the shaft, or the
+        // outline on the other side comes closer), and where the outline
+        // turns a corner open to the upper left (a step of a slant that faces
+        // the light) the pixel inside it is lit.
+        int straight = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                if (!outline(x, y))
+                    continue;
+                const auto upper = [&](int i) { return outline(i, y) && !solid(i, y - 1); };
+                const auto left = [&](int i) { return outline(x, i) && !solid(x - 1, i); };
+                if (upper(x - 2) && upper(x - 1) && upper(x) && upper(x + 1) && upper(x + 2)) {
+                    ++straight;
+                    for (const int k : {1, 2})
+                        QVERIFY2(!face(x, y + k) || img.pixelColor(x, y + k) == blue, qPrintable(where(x, y)));
+                }
+                if (left(y - 2) && left(y - 1) && left(y) && left(y + 1) && left(y + 2)) {
+                    ++straight;
+                    for (const int k : {1, 2})
+                        QVERIFY2(!face(x + k, y) || img.pixelColor(x + k, y) == blue, qPrintable(where(x, y)));
+                }
+                if (!solid(x - 1, y) && !solid(x, y - 1) && face(x + 1, y + 1))
+                    QVERIFY2(img.pixelColor(x + 1, y + 1) == blue, qPrintable(where(x, y)));
+            }
+        }
+        QVERIFY(straight > 10);
+
+        // The face: white and light grey in 2 px squares.
+        int whites = 0;
+        for (const QPoint p : chequer)
+            whites += img.pixelColor(p) == white;
+        QVERIFY(whites > 80 && chequer.size() - whites > 80);
+        const QPoint first = chequer.first();
+        const QColor same = img.pixelColor(first), other = same == grey ? white : grey;
+        bool squares = false;
+        for (const int dx : {0, 1}) {
+            for (const int dy : {0, 1}) {
+                const auto square = [&](QPoint p) { return ((p.x() + dx) / 2 + (p.y() + dy) / 2) % 2; };
+                squares |= std::all_of(chequer.begin(), chequer.end(), [&](QPoint p) {
+                    return img.pixelColor(p) == (square(p) == square(first) ? same : other);
+                });
+            }
+        }
+        QVERIFY(squares);
     }
 
     void pencilsTakeTheirColour_data()
