@@ -42,8 +42,9 @@ private slots:
 
     // Together the children reach the credits' end and every corner of the
     // shell, so a child that got stuck in one place would show here. The
-    // drill menus lie two chance clicks off the board, so where the three
-    // children missed a corner, a few more (always the same ones) go looking.
+    // drill menus lie two chance clicks off the board (a child reaches each
+    // in about one run of four), so where the three children missed a
+    // corner, more (always the same ones, as few as it takes) go looking.
     void theChildrenReachEveryCornerOfTheShell()
     {
         if (steps_ < 12000)
@@ -56,7 +57,7 @@ private slots:
                     m << w;
             return m;
         };
-        for (quint64 seed = 1; seed <= 8 && (!missed().isEmpty() || ends_ == 0); ++seed) {
+        for (quint64 seed = 1; seed <= 20 && (!missed().isEmpty() || ends_ == 0); ++seed) {
             const monkey::Report r = monkey::run(seed, 4000);
             QVERIFY2(r.ok, qPrintable(r.describe()));
             ends_ += r.programEnds;
