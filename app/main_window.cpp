@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 
+#include "common/activation.h"
 #include "common/colours.h"
 #include "common/pictures.h"
 #include "common/registry.h"
@@ -33,6 +35,11 @@ MainWindow::MainWindow()
     basis->setObjectName("aftrek2");
     basis->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(basis, &QAction::triggered, this, &MainWindow::openBoard);
+
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+        if (w && w != windowHandle())
+            lastOther_ = w;
+    });
 }
 
 void MainWindow::openBoard()
@@ -53,6 +60,54 @@ void MainWindow::changeEvent(QEvent* e)
     // the child is using.
     if (e->type() == QEvent::WindowStateChange && !isEnabled())
         keepFrameState(this, Qt::WindowMaximized, true);
+    if (e->type() == QEvent::EnabledChange)
+        keepBehindWhileLocked();
+    // Put off until the activation has been told everywhere.
+    if (e->type() == QEvent::ActivationChange && !isEnabled() && isActiveWindow())
+        QMetaObject::invokeMethod(this, &MainWindow::giveActivationBack, Qt::QueuedConnection);
+}
+
+// A window manager raises and focuses whatever window is clicked, disabled or
+// not: a click on the locked main window beside the board, on its title bar or
+// on its close box would bury the board under an empty yellow screen. So while
+// it is locked the main window asks to be kept below all other windows
+// (_NET_WM_STATE_BELOW, which openbox and the other EWMH window managers keep
+// in a layer of its own: a click raises it only within that layer). Marking
+// the other windows transient for it would keep them above it too, but the
+// window managers then minimise and restore them together with it, and Qt
+// writes that hint only for dialog-like window types, which are drawn
+// otherwise. The flag is set on the native window alone: through the widget,
+// Qt would hide the window and make it anew.
+void MainWindow::keepBehindWhileLocked()
+{
+    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnBottomHint, !isEnabled());
+    if (flags == windowFlags())
+        return;
+    overrideWindowFlags(flags);
+    if (QWindow* w = windowHandle())
+        w->setFlags(flags);
+    // Unlocked, it stays where the lock kept it, behind the windows on screen.
+    if (isEnabled())
+        lower();
+}
+
+// The locked main window takes no key and no click, so it gives the
+// activation back to the window the child was using: the keyboard goes on
+// there, and the next click on the main window is noticed again. Lowering it
+// also helps under a window manager that knows no layers.
+void MainWindow::giveActivationBack()
+{
+    if (isEnabled() || !isActiveWindow())
+        return;
+    lower();
+    QWindow* back = lastOther_;
+    if (!back || !back->isVisible()) {
+        // That window is gone: the one the program showed or the child clicked last.
+        QWidget* w = lastActiveWindow();
+        back = w && w->isWindow() && w->isVisible() ? w->windowHandle() : nullptr;
+    }
+    if (back)
+        back->requestActivate();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e)

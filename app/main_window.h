@@ -1,5 +1,7 @@
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
+#include <QWindow>
 
 namespace rekenbord {
 
@@ -16,6 +18,11 @@ protected:
 
 private:
     void openBoard();
+    void keepBehindWhileLocked();
+    void giveActivationBack();
+
+    // The window of the program the window system activated last, but this one.
+    QPointer<QWindow> lastOther_;
 };
 
 } // namespace rekenbord

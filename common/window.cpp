@@ -299,7 +299,12 @@ void Window::placeInMiddle()
 {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QSize screenSize = s->geometry().size();
-    const QSize outer = isWindow() && isVisible() ? frameGeometry().size() : size();
+    const bool shown = isWindow() && isVisible();
+    const QSize outer = shown ? frameGeometry().size() : size();
+    // A window shown a moment ago (centred by its activation handling at its
+    // first showing) may not be framed yet either: the window manager frames
+    // it only once it is mapped. It is placed again by its frame then.
+    centreWhenFramed_ = shown && border_ == Border::Sizable && outer == size();
     move((screenSize.width() - outer.width()) / 2, (screenSize.height() - outer.height()) / 2);
 }
 
@@ -516,14 +521,25 @@ bool Window::event(QEvent* e)
     const bool handled = QWidget::event(e);
     if (isWindow() && (e->type() == QEvent::Hide || e->type() == QEvent::Show))
         keepPictureOfSelf(this, e->type() == QEvent::Hide);
-    // The window manager frames a window only after it is mapped; its frame
-    // arrives with the first move or resize it makes.
-    if (centreWhenFramed_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Hide)) {
-        if (e->type() == QEvent::Hide)
+    // The window manager frames a window only after it is mapped, and says
+    // nothing to the window when it frames it where it stands: its frame is
+    // looked for at the first move or resize, the first painting (which waits
+    // until the window is mapped) and the activation that follows the mapping.
+    if (centreWhenFramed_) {
+        switch (e->type()) {
+        case QEvent::Hide:
             centreWhenFramed_ = false;
-        else if (frameGeometry().size() != size()) {
-            centreWhenFramed_ = false;
-            placeInMiddle();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::ActivationChange:
+            if (frameGeometry().size() != size())
+                placeInMiddle();
+            break;
+        default:
+            break;
         }
     }
     return handled;

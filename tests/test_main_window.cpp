@@ -2,6 +2,8 @@
 #include <QtTest>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QSignalSpy>
+#include <QWindow>
 
 #include "common/colours.h"
 #include "common/registry.h"
@@ -133,6 +135,30 @@ private slots:
         main->setWindowState(Qt::WindowMinimized);
         testkit::settle();
         QVERIFY(main->isMinimized());
+    }
+
+    // A window manager raises and activates whatever is clicked, disabled or
+    // not. While locked, the main window asks to stay below the other windows
+    // and hands the activation straight back to the window the child was
+    // using; unlocked, it keeps what it is given.
+    void aLockedMainWindowStaysBelowAndGivesTheActivationBack()
+    {
+        QWidget* board = testkit::window("frmkiesbasis");
+        testkit::click("frmmecenaat1", "cmdkombinnen");
+        QTRY_VERIFY(board->isActiveWindow());
+        QVERIFY(main->windowHandle()->flags() & Qt::WindowStaysOnBottomHint);
+
+        QSignalSpy activated(qGuiApp, &QGuiApplication::focusWindowChanged);
+        main->activateWindow();
+        QTRY_VERIFY(board->isActiveWindow() && activated.size() >= 2);
+        QCOMPARE(activated.first().first().value<QWindow*>(), main->windowHandle());
+
+        testkit::click("frmkiesbasis", "cmdstop"); // the credits unlock it
+        QVERIFY(!(main->windowHandle()->flags() & Qt::WindowStaysOnBottomHint));
+        main->activateWindow();
+        QTRY_VERIFY(main->isActiveWindow());
+        testkit::settle();
+        QVERIFY(main->isActiveWindow());
     }
 
     void theStartScreenNeverComesBack()

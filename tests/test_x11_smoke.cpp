@@ -36,7 +36,10 @@
 namespace {
 
 constexpr int skipped = 77;
-constexpr int shortWait = 10000; // generous for a loaded machine: every wait ends as soon as its condition holds
+// Every wait ends as soon as its condition holds, so a long limit costs
+// nothing when all is well; on a loaded machine the X server, the window
+// manager and the program may each be late by seconds.
+constexpr int patience = 30000;
 
 // Ends the X server and window manager with the test, even if it crashes.
 void dieWithParent(QProcess& p)
@@ -49,7 +52,7 @@ QString x(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForFinished(10000)) {
+    if (!p.waitForFinished(patience)) {
         p.kill();
         p.waitForFinished();
         qWarning("%s %s did not finish", qPrintable(program), qPrintable(args.join(' ')));
@@ -80,6 +83,24 @@ QRect placeOnScreen(QWidget* w)
             r.setHeight(value);
     }
     return r;
+}
+
+// The width of the window manager's frame on each side of a window, as it
+// announces it; null while the window is not framed.
+QMargins frameExtents(QWidget* w)
+{
+    // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+    const QStringList n = x("xprop", {"-id", windowId(w), "_NET_FRAME_EXTENTS"}).section('=', 1).split(',');
+    if (n.size() != 4)
+        return {};
+    return QMargins(n[0].toInt(), n[2].toInt(), n[1].toInt(), n[3].toInt());
+}
+
+// The window with its frame, as the X server has it; null while unframed.
+QRect outerOnScreen(QWidget* w)
+{
+    const QMargins m = frameExtents(w);
+    return m.top() > 0 ? placeOnScreen(w).marginsAdded(m) : QRect();
 }
 
 // Counts the events of a kind that reach a window or its controls at all,
@@ -144,14 +165,18 @@ class X11SmokeTest : public QObject {
         return at ? at->window()->objectName() + "." + at->objectName() : QStringLiteral("nothing of the program");
     }
 
-    // A real pointer move through the X server to the middle of a control.
+    // A real pointer move through the X server.
+    static void pointerTo(QPoint p)
+    {
+        x("xdotool", {"mousemove", QString::number(p.x()), QString::number(p.y())});
+        QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), p, patience);
+    }
+    // ... to the middle of a control.
     void pointTo(QWidget* c)
     {
         QVERIFY(c);
-        QTRY_VERIFY2_WITH_TIMEOUT(onTop(c), qPrintable(c->objectName() + " is not in front: " + whatIsAt(screenPoint(c))), shortWait);
-        const QPoint p = screenPoint(c);
-        x("xdotool", {"mousemove", QString::number(p.x()), QString::number(p.y())});
-        QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), p, shortWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(onTop(c), qPrintable(c->objectName() + " is not in front: " + whatIsAt(screenPoint(c))), patience);
+        pointerTo(screenPoint(c));
     }
     void clickOn(QWidget* c)
     {
@@ -190,7 +215,7 @@ class X11SmokeTest : public QObject {
                 .arg(xr.x()).arg(xr.y()).arg(xr.width()).arg(xr.height())
                 .arg(qr.x()).arg(qr.y()).arg(qr.width()).arg(qr.height());
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(back(), qPrintable(name + " is not in its state before the test" + seen()), shortWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(back(), qPrintable(name + " is not in its state before the test" + seen()), patience);
 
         struct Request {
             const char* action;
@@ -212,10 +237,105 @@ class X11SmokeTest : public QObject {
             x(r.program, r.args);
             // The window manager did it, and the program undid it.
             QTRY_VERIFY2_WITH_TIMEOUT(arrived.count > 0,
-                                      qPrintable(name + ": the window manager did not act on " + r.action), shortWait);
-            QTRY_VERIFY2_WITH_TIMEOUT(back(), qPrintable(name + " stayed changed by " + r.action + seen()), shortWait);
+                                      qPrintable(name + ": the window manager did not act on " + r.action), patience);
+            QTRY_VERIFY2_WITH_TIMEOUT(back(), qPrintable(name + " stayed changed by " + r.action + seen()), patience);
         }
         QCOMPARE(ends, 0);
+    }
+
+    // Where a click on the main window lands: on its own yellow area beside
+    // the windows in front of it, or on what the window manager draws round
+    // it (title bar and close box at the right end of it).
+    enum class MainPart { Area, TitleBar, CloseBox };
+    static QString partName(MainPart part)
+    {
+        return part == MainPart::Area ? QStringLiteral("yellow area") : part == MainPart::TitleBar ? QStringLiteral("title bar") : QStringLiteral("close box");
+    }
+    QPoint pointOfMain(MainPart part)
+    {
+        const QRect outer = outerOnScreen(main);
+        const int title = frameExtents(main).top();
+        if (part == MainPart::TitleBar)
+            return QPoint(outer.left() + outer.width() / 3, outer.top() + title / 2);
+        if (part == MainPart::CloseBox) // a square button as high as the bar's inside
+            return QPoint(outer.right() - title / 2, outer.top() + title / 2);
+        QWidget* area = main->centralWidget();
+        for (QPoint inArea : {QPoint(20, area->height() / 2), QPoint(area->width() - 20, area->height() / 2), QPoint(area->width() / 2, area->height() - 20)}) {
+            const QPoint p = area->mapToGlobal(inArea);
+            if (QApplication::widgetAt(p) == area)
+                return p;
+        }
+        return {};
+    }
+
+    // A click on the locked main window (which the window manager answers by
+    // raising and focusing it) leaves `front` in front and active: `probe`,
+    // one of its controls, is what the pointer reaches there.
+    void clickLockedMainWindow(MainPart part, QWidget* front, QWidget* probe)
+    {
+        QVERIFY(!main->isEnabled());
+        const QPoint p = pointOfMain(part);
+        QVERIFY2(!p.isNull() && !outerOnScreen(main).isNull(), "no free place of the main window to click");
+        Arrivals activated(main, QEvent::ActivationChange);
+        Arrivals closes(main, QEvent::Close);
+        pointerTo(p);
+        x("xdotool", {"click", "1"});
+        QTRY_VERIFY2_WITH_TIMEOUT(activated.count > 0,
+                                  qPrintable("the window manager did not focus the main window at a click on its " + partName(part)), patience);
+        QTRY_VERIFY2_WITH_TIMEOUT(front->isActiveWindow() && onTop(probe),
+                                  qPrintable(QStringLiteral("after a click on the locked main window's %1, %2 is %3 and the pointer on %4 reaches %5")
+                                                 .arg(partName(part), front->objectName(), front->isActiveWindow() ? "active" : "not active",
+                                                      probe->objectName(), whatIsAt(screenPoint(probe)))),
+                                  patience);
+        if (part == MainPart::CloseBox) {
+            QTRY_VERIFY2_WITH_TIMEOUT(closes.count > 0, "the click missed the main window's close box", patience);
+            QVERIFY(main->isVisible());
+            QCOMPARE(ends, 0);
+        }
+    }
+
+    // The window and its frame stand in the middle of the screen, as the X
+    // server has them once the window manager has framed the window.
+    void centredByItsFrame(QWidget* w, const char* showing)
+    {
+        const QRect screen = w->screen()->geometry();
+        auto offCentre = [&] {
+            const QRect o = outerOnScreen(w);
+            return o.isNull() ? QPoint(screen.width(), screen.height())
+                              : o.topLeft() - QPoint((screen.width() - o.width()) / 2, (screen.height() - o.height()) / 2);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(offCentre().x()) <= 2 && qAbs(offCentre().y()) <= 2,
+                                  qPrintable(QStringLiteral("%1 at its %2 showing: its frame stands %3,%4 px off the middle of the screen")
+                                                 .arg(w->objectName(), QLatin1String(showing)).arg(offCentre().x()).arg(offCentre().y())),
+                                  patience);
+    }
+
+    // The child picture of the board that shows, of the six a click steps through.
+    static QWidget* childPicture()
+    {
+        for (const char* name : {"imgmeisje", "imgwit", "imgchinees", "imgkleur", "imgkleur2", "imgkleur3"})
+            if (QWidget* c = control("frmkiesbasis", name); c && c->isVisible())
+                return c;
+        return nullptr;
+    }
+
+    void openGetalbeeld()
+    {
+        clickOn("frmkiesbasis", "cmdgelijkmin");
+        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmgetalbeeld"), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!win("frmkiesbasis")->isVisible(), patience);
+    }
+    void leaveGetalbeeld()
+    {
+        // The stop pair: where the first stop is up it ends the exercise and
+        // uncovers the second, which leaves.
+        if (control("frmgetalbeeld", "cmdstop1")->isVisible()) {
+            clickOn("frmgetalbeeld", "cmdstop1");
+            QTRY_VERIFY_WITH_TIMEOUT(onTop(control("frmgetalbeeld", "cmdstop2")), patience);
+        }
+        clickOn("frmgetalbeeld", "cmdstop2");
+        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmkiesbasis"), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!win("frmgetalbeeld")->isVisible(), patience);
     }
 
 private slots:
@@ -225,7 +345,7 @@ private slots:
         rekenbord::scriptEndProgram([] { ++ends; });
         main = qobject_cast<QMainWindow*>(rekenbord::startProgram());
         QVERIFY(main);
-        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QVERIFY(QTest::qWaitForWindowExposed(main, patience));
     }
 
     void cleanupTestCase()
@@ -240,9 +360,9 @@ private slots:
     void startsMaximisedWithTheStartScreenCentred()
     {
         const QRect screen = main->screen()->geometry();
-        QTRY_VERIFY_WITH_TIMEOUT(netWmState(main).contains("MAXIMIZED_VERT") && netWmState(main).contains("MAXIMIZED_HORZ"), shortWait);
+        QTRY_VERIFY_WITH_TIMEOUT(netWmState(main).contains("MAXIMIZED_VERT") && netWmState(main).contains("MAXIMIZED_HORZ"), patience);
         QVERIFY(main->isMaximized());
-        QTRY_VERIFY_WITH_TIMEOUT(main->frameGeometry().width() >= screen.width() - 2, shortWait);
+        QTRY_VERIFY_WITH_TIMEOUT(main->frameGeometry().width() >= screen.width() - 2, patience);
         QWidget* start = win("frmmecenaat1");
         QVERIFY(start && start->isVisible());
         const QPoint centre((screen.width() - start->width()) / 2, (screen.height() - start->height()) / 2);
@@ -253,14 +373,42 @@ private slots:
 
     void startOpensTheBoardAndLocksTheMainWindowAgainstItsFrame()
     {
-        clickOn("frmmecenaat1", "cmdkombinnen");
-        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmkiesbasis"), shortWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!main->isEnabled(), shortWait);
+        // The start button has the keyboard focus, so Return presses it.
+        auto* start = control("frmmecenaat1", "cmdkombinnen");
+        QVERIFY(start);
+        QTRY_VERIFY_WITH_TIMEOUT(main->isActiveWindow(), patience);
+        const bool focused = QTest::qWaitFor([start] { return start->hasFocus(); }, patience);
+        if (focused)
+            x("xdotool", {"key", "Return"});
+        const bool byReturn = focused && QTest::qWaitFor([] { return shownAndExposed("frmkiesbasis"); }, patience);
+        if (!byReturn)
+            clickOn(start); // the story goes on, the stage fails below
+        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmkiesbasis"), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!main->isEnabled(), patience);
         QVERIFY(!win("frmmecenaat1")->isVisible());
         // The locked main window: its frame can neither minimise nor close it,
         // and it stays behind the board.
         frameCannotChange(main, Qt::WindowMaximized);
-        QTRY_VERIFY_WITH_TIMEOUT(onTop(control("frmkiesbasis", "cmdgelijkmin")), shortWait);
+        QTRY_VERIFY_WITH_TIMEOUT(onTop(control("frmkiesbasis", "cmdgelijkmin")), patience);
+        QVERIFY2(focused, "\"Klik hier en start !\" did not have the keyboard focus at the start screen");
+        QVERIFY2(byReturn, "Return at the start screen did not press \"Klik hier en start !\", which had the keyboard focus");
+    }
+
+    // Whatever of the locked main window the child clicks, the board stays in
+    // front of it and takes the next click.
+    void theLockedMainWindowStaysBehindTheBoard()
+    {
+        QWidget* board = win("frmkiesbasis");
+        for (MainPart part : {MainPart::Area, MainPart::TitleBar, MainPart::CloseBox}) {
+            QWidget* child = childPicture();
+            QVERIFY(child);
+            clickLockedMainWindow(part, board, child);
+            if (QTest::currentTestFailed())
+                return;
+            clickOn(child);
+            QTRY_VERIFY2_WITH_TIMEOUT(!child->isVisible() && childPicture(),
+                                      qPrintable("the click on the board after the main window's " + partName(part) + " did nothing"), patience);
+        }
     }
 
     void aBoardButtonsHelpTextIsWrittenWhole()
@@ -268,7 +416,7 @@ private slots:
         auto* lblbord = control<QLabel>("frmkiesbasis", "lblbord");
         QVERIFY(lblbord);
         pointTo(control("frmkiesbasis", "cmdgelijkmin"));
-        QTRY_VERIFY_WITH_TIMEOUT(lblbord->text().startsWith(" getalbeeld onthouden"), shortWait);
+        QTRY_VERIFY_WITH_TIMEOUT(lblbord->text().startsWith(" getalbeeld onthouden"), patience);
         QCOMPARE(lblbord->text().split("\r\n").size(), 11);
         // Every line is drawn, none left off or cut through.
         auto* board = qobject_cast<rekenbord::Label*>(lblbord);
@@ -279,30 +427,36 @@ private slots:
 
     void theBoardsFrameCannotChangeIt() { frameCannotChange(win("frmkiesbasis"), Qt::WindowNoState); }
 
+    // The exercise centres itself by its frame at every showing, the first
+    // one too, before the window manager has framed it; the locked main window
+    // stays behind it.
     void anExerciseOpenedAndLeft()
     {
-        clickOn("frmkiesbasis", "cmdgelijkmin");
-        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmgetalbeeld"), shortWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!win("frmkiesbasis")->isVisible(), shortWait);
-        frameCannotChange(win("frmgetalbeeld"), Qt::WindowNoState);
-        // The stop pair: where the first stop is up it ends the exercise and
-        // uncovers the second, which leaves.
-        if (control("frmgetalbeeld", "cmdstop1")->isVisible()) {
-            clickOn("frmgetalbeeld", "cmdstop1");
-            QTRY_VERIFY_WITH_TIMEOUT(onTop(control("frmgetalbeeld", "cmdstop2")), shortWait);
-        }
-        clickOn("frmgetalbeeld", "cmdstop2");
-        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmkiesbasis"), shortWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!win("frmgetalbeeld")->isVisible(), shortWait);
+        openGetalbeeld();
+        QWidget* exercise = win("frmgetalbeeld");
+        centredByItsFrame(exercise, "first");
+        frameCannotChange(exercise, Qt::WindowNoState);
+        QWidget* stop = control("frmgetalbeeld", "cmdstop1");
+        if (!stop->isVisible())
+            stop = control("frmgetalbeeld", "cmdstop2");
+        clickLockedMainWindow(MainPart::Area, exercise, stop);
+        leaveGetalbeeld(); // its stop buttons take the next click
+    }
+
+    void theExerciseIsCentredAgainAtItsSecondShowing()
+    {
+        openGetalbeeld();
+        centredByItsFrame(win("frmgetalbeeld"), "second");
+        leaveGetalbeeld();
     }
 
     void theChooserAndTheAdditionMenu()
     {
         clickOn("frmkiesbasis", "cmdreeks");
-        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmSplash"), shortWait);
+        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmSplash"), patience);
         frameCannotChange(win("frmSplash"), Qt::WindowNoState);
         clickOn("frmSplash", "cmdplus");
-        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmbasis"), shortWait);
+        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmbasis"), patience);
         QWidget* frmbasis = win("frmbasis");
         frameCannotChange(frmbasis, Qt::WindowNoState);
 
@@ -311,16 +465,16 @@ private slots:
             + QPoint(frmbasis->width() / 2, (frmbasis->geometry().top() - frmbasis->frameGeometry().top()) / 2);
         const QPoint oldPlace = frmbasis->pos();
         x("xdotool", {"mousemove", QString::number(grip.x()), QString::number(grip.y())});
-        QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), grip, shortWait);
+        QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), grip, patience);
         x("xdotool", {"mousedown", "1"});
         for (int step = 1; step <= 5; ++step) {
             const QPoint to = grip - step * QPoint(oldPlace.x() / 5, oldPlace.y() / 5);
             x("xdotool", {"mousemove", QString::number(to.x()), QString::number(to.y())});
-            QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), to, shortWait);
+            QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), to, patience);
         }
         x("xdotool", {"mouseup", "1"});
         QTRY_VERIFY2_WITH_TIMEOUT(frmbasis->pos().x() < oldPlace.x() / 2 && frmbasis->pos().y() < oldPlace.y() / 2,
-                                  "the addition menu did not move by its title bar", shortWait);
+                                  "the addition menu did not move by its title bar", patience);
     }
 
     // "min", and a subtraction drill opened the first time: the addition menu
@@ -328,10 +482,10 @@ private slots:
     void aSubtractionDrillLeavesTheAdditionMenuDisabled()
     {
         clickOn("frmSplash", "cmdmin");
-        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmbasis2"), shortWait);
+        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmbasis2"), patience);
         clickOn("frmbasis2", "Cmd30");
-        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("mintrain30"), shortWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!win("frmbasis2")->isVisible(), shortWait);
+        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("mintrain30"), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!win("frmbasis2")->isVisible(), patience);
         QVERIFY(win("frmbasis")->isVisible());
         QVERIFY(!win("frmbasis")->isEnabled());
         frameCannotChange(win("mintrain30"), Qt::WindowNoState);
@@ -365,10 +519,10 @@ private slots:
             Arrivals moves(frmbasis, QEvent::MouseMove);
             Arrivals releases(frmbasis, QEvent::MouseButtonRelease);
             pointTo(b);
-            QTRY_VERIFY2_WITH_TIMEOUT(moves.count > 0, "the pointer move did not reach the menu", shortWait);
+            QTRY_VERIFY2_WITH_TIMEOUT(moves.count > 0, "the pointer move did not reach the menu", patience);
             QCOMPARE(helpText(), before);
             x("xdotool", {"click", "1"});
-            QTRY_VERIFY2_WITH_TIMEOUT(releases.count > 0, "the click did not reach the menu", shortWait);
+            QTRY_VERIFY2_WITH_TIMEOUT(releases.count > 0, "the click did not reach the menu", patience);
             QVERIFY2(drill->isVisible() && !win("frmbasis2")->isVisible(), "a click on the disabled menu opened something");
         }
         QVERIFY2(reached >= 3, "too few of the disabled menu's drill buttons were in view");
@@ -385,16 +539,16 @@ private slots:
         QVERIFY(drill);
         x("xdotool", {"windowmove", windowId(drill), QString::number(screen.width() - drill->width()),
                       QString::number(screen.height() - drill->height())});
-        QTRY_VERIFY_WITH_TIMEOUT(onTop(control("frmSplash", "Command1")), shortWait);
+        QTRY_VERIFY_WITH_TIMEOUT(onTop(control("frmSplash", "Command1")), patience);
         clickOn("frmSplash", "Command1");
-        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmkiesbasis"), shortWait);
+        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmkiesbasis"), patience);
         clickOn("frmkiesbasis", "cmdstop");
         QElapsedTimer credits;
         credits.start();
-        QTRY_VERIFY_WITH_TIMEOUT(win("frminfo") && win("frminfo")->isVisible(), shortWait);
+        QTRY_VERIFY_WITH_TIMEOUT(win("frminfo") && win("frminfo")->isVisible(), patience);
         QVERIFY(main->isEnabled());
         QCOMPARE(ends, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 40000);
+        QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 2 * patience);
         QVERIFY2(credits.elapsed() > 10000, qPrintable(QStringLiteral("the credits ended after %1 ms").arg(credits.elapsed())));
         QVERIFY(!win("frminfo")->isVisible());
     }
@@ -411,12 +565,12 @@ int startX(QProcess& xvfb)
     dieWithParent(xvfb);
     // -displayfd picks a free display and writes its number once it serves.
     xvfb.start(program, {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset"});
-    if (!xvfb.waitForStarted(5000))
+    if (!xvfb.waitForStarted(patience))
         return -1;
     QByteArray out;
     QElapsedTimer t;
     t.start();
-    while (!out.contains('\n') && t.elapsed() < 15000 && xvfb.state() == QProcess::Running) {
+    while (!out.contains('\n') && t.elapsed() < patience && xvfb.state() == QProcess::Running) {
         xvfb.waitForReadyRead(500);
         out += xvfb.readAllStandardOutput();
     }
@@ -429,11 +583,11 @@ bool startWindowManager(QProcess& wm, const QString& name)
 {
     dieWithParent(wm);
     wm.start(name, name == u"openbox" ? QStringList{"--sm-disable"} : QStringList{});
-    if (!wm.waitForStarted(5000))
+    if (!wm.waitForStarted(patience))
         return false;
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 15000 && wm.state() == QProcess::Running) {
+    while (t.elapsed() < patience && wm.state() == QProcess::Running) {
         if (x("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"))
             return true;
         QThread::msleep(100);
