@@ -97,14 +97,6 @@ bool isTextBox(QWidget* w)
     return qobject_cast<QLineEdit*>(w) || qobject_cast<rekenbord::TextArea*>(w);
 }
 
-// A key pressed and let go through the window system: Qt gives it to the
-// focus of `handle`'s window (or to a shortcut there).
-void pressKey(QWindow* handle, int key, Qt::KeyboardModifiers mods, const QString& text)
-{
-    qt_handleKeyEvent(handle, QEvent::KeyPress, key, mods, text);
-    qt_handleKeyEvent(handle, QEvent::KeyRelease, key, mods, text);
-}
-
 // The part of a control the child can see: a control may stand partly
 // outside its frame or window.
 QRect seenPart(QWidget* control)
@@ -550,7 +542,7 @@ QString Child::typeSomething()
         doing(what);
         QGuiApplication::clipboard()->setText(text);
         QWidget* top = into->window();
-        pressKey(top->windowHandle(), Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        testkit::pressKey(top, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
         testkit::settle();
         return what;
     }
@@ -615,7 +607,7 @@ QString Child::key()
     const QString at = focusName();
     const QString what = QStringLiteral("key %1 at %2").arg(name, at);
     doing(what);
-    pressKey(top->windowHandle(), code, mods, text);
+    testkit::pressKey(top, code, mods, text);
     testkit::settle();
     if (const QString now = focusName(); now != at)
         note(QStringLiteral("focus on ") + now);
@@ -629,7 +621,7 @@ QString Child::shortcut()
     // The child clicks the main window first: the shortcut belongs to the active window.
     main->activateWindow();
     testkit::settle();
-    pressKey(main->windowHandle(), Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+    testkit::pressKey(main, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
     testkit::settle();
     return QStringLiteral("Ctrl+S on the main window");
 }
@@ -938,8 +930,8 @@ void type(QWidget* window, const QString& text)
     QWindow* handle = window->window()->windowHandle();
     if (!handle)
         return;
-    auto press = [handle](int key, const QString& t, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        pressKey(handle, key, mods, t);
+    auto press = [window](int key, const QString& t, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        testkit::pressKey(window, key, mods, t);
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);

@@ -23,8 +23,7 @@ void press(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier
                          : key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r")
                          : key >= Qt::Key_0 && key <= Qt::Key_9 ? QString(QChar(u'0' + (key - Qt::Key_0)))
                                                                  : QString();
-    qt_handleKeyEvent(window->windowHandle(), QEvent::KeyPress, key, mods, text);
-    qt_handleKeyEvent(window->windowHandle(), QEvent::KeyRelease, key, mods, text);
+    testkit::pressKey(window, key, mods, text);
     testkit::settle();
 }
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
+#include <QWindow>
 #include <QMetaObject>
 
 #include "app/program.h"
@@ -89,6 +91,15 @@ void tick(QWidget* w, const QString& timer)
 {
     QTimer* t = control<QTimer>(w, timer);
     QMetaObject::invokeMethod(t, "timeout");
+}
+
+void pressKey(QWidget* w, int key, Qt::KeyboardModifiers mods, const QString& text)
+{
+    QWindow* handle = w->window()->windowHandle();
+    if (!handle)
+        return;
+    qt_handleKeyEvent(handle, QEvent::KeyPress, key, mods, text);
+    qt_handleKeyEvent(handle, QEvent::KeyRelease, key, mods, text);
 }
 
 void settle()

@@ -54,6 +54,10 @@ void click(const char* window, const QString& control);
 void moveTo(QWidget* window, QPoint pos);
 // Moves the pointer to the middle of a control.
 void moveOver(QWidget* control);
+// A key pressed and let go through the window system: Qt gives it to the
+// focus of the window `w` lies in (or to a shortcut there). Nothing is
+// settled afterwards.
+void pressKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {});
 // Makes a named timer of a window tick once.
 void tick(QWidget* window, const QString& timer);
 
