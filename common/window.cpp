@@ -409,6 +409,10 @@ QTimer* Window::timer(const QString& name, int intervalMs, bool running)
 {
     auto* t = new QTimer(this);
     t->setObjectName(name);
+    // Windows run timers side by side whose order is what the child sees (a
+    // drop's last ball at 750 ms, its end at 800 ms); a coarse timer may be
+    // moved by up to 5 % and overtake its neighbour.
+    t->setTimerType(Qt::PreciseTimer);
     t->setInterval(intervalMs);
     if (running)
         t->start();

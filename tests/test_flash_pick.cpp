@@ -287,7 +287,7 @@ private slots:
         const Kind& kind = kindOf(window);
         Flash f(kind);
         f.click("cmdstop1");
-        scriptRandom({drawing(2, 6), drawing(5, 6), drawing(1, 6)});
+        scriptRandom({drawing(2, 6), drawing(1, 6), drawing(5, 6)});
         f.level(6);
         f.flashAt(6);
         f.flashOver();
@@ -302,13 +302,12 @@ private slots:
         QCOMPARE(f.spot(), QStringLiteral("3"));
         QVERIFY(f.timer("tmraan6")->isActive());
         f.flashAt(6);
-        QCOMPARE(f.spot(), kind.digitSpot ? QStringLiteral("5") : QStringLiteral("3,5"));
-        if (!kind.digitSpot)
-            QCOMPARE(f.w->childAt(f.label("imgbeeld3")->geometry().center())->objectName(), QStringLiteral("imgbeeld5"));
+        // Only the new flash: the chosen 3 would lie in front of a 1.
+        QCOMPARE(f.spot(), QStringLiteral("1"));
         f.flashOver();
         QCOMPARE(f.spot(), QString());
-        f.answer(5);
-        QCOMPARE(f.verdict().text, QStringLiteral("5"));
+        f.answer(1);
+        QCOMPARE(f.verdict().text, QStringLiteral("1"));
 
         // The car.
         f.car(6);
@@ -320,8 +319,8 @@ private slots:
         QCOMPARE(f.openLevels(), QList<int>{6});
         QVERIFY(f.timer("tmraan6")->isActive());
         f.flashAt(6);
-        QCOMPARE(f.spot(), QStringLiteral("1"));
-        QCOMPARE(f.key(), QStringLiteral("1"));
+        QCOMPARE(f.spot(), QStringLiteral("5"));
+        QCOMPARE(f.key(), QStringLiteral("5"));
     }
 
     // The first stop shows the choosing display at once but stops no timer:
@@ -371,8 +370,8 @@ private slots:
 
     // At the first showing all six cars stand on their spot: the one in front
     // starts its level beside a level already chosen. Both pauses flash; the
-    // later flash is the one judged, the highest open level sets the answer
-    // buttons and keeps its car.
+    // later flash is the one judged and the only one on the spot, the highest
+    // open level sets the answer buttons and keeps its car.
     void firstShowingCar_data() { perWindow(); }
     void firstShowingCar()
     {
@@ -393,7 +392,7 @@ private slots:
         f.flashAt(7);
         f.flashAt(front);
         QCOMPARE(f.key(), QStringLiteral("2"));
-        QCOMPARE(f.spot(), kind.digitSpot ? QStringLiteral("2") : QStringLiteral("2,6"));
+        QCOMPARE(f.spot(), QStringLiteral("2"));
         f.flashOver();
         QCOMPARE(f.answersUpTo(), highestOpen);
         f.answer(2);

@@ -723,6 +723,20 @@ private slots:
     }
 
     // Leaving stops everything; coming back finds the window ready to choose.
+    // The machine on the real clock: the last ball of ten leaves the funnel
+    // 50 ms before the drop's end, so the two timers must keep their order.
+    void dropOfTenOnTheClock()
+    {
+        testkit::RealTime echteTijd;
+        for (int keer = 0; keer < 8; ++keer) {
+            kies(10, 4);
+            QTRY_VERIFY_WITH_TIMEOUT(!klok("tmr10")->isActive(), 5000);
+            QCOMPARE(trechter(), QString());
+            QCOMPARE(buis(), QString());
+            QCOMPARE(aantal(bakLinks()), 4);
+        }
+    }
+
     void leaveAndReturn()
     {
         kies(6, 2);

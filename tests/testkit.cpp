@@ -20,11 +20,13 @@ int ends = 0;
 
 namespace {
 
+int realTimeRuns = 0;
+
 class StillClock : public QObject {
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::Timer || !qobject_cast<QTimer*>(o))
+        if (realTimeRuns > 0 || e->type() != QEvent::Timer || !qobject_cast<QTimer*>(o))
             return false;
         for (QObject* p = o->parent(); p; p = p->parent())
             if (qobject_cast<rekenbord::Window*>(p))
@@ -43,6 +45,9 @@ void holdRealTime()
         qApp->installEventFilter(clock);
     }
 }
+
+RealTime::RealTime() { ++realTimeRuns; }
+RealTime::~RealTime() { --realTimeRuns; }
 
 QWidget* startFresh()
 {

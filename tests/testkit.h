@@ -20,6 +20,16 @@ QWidget* startFresh();
 // does this.
 void holdRealTime();
 
+// While one lives, the windows' timers tick as real time passes, as they do
+// for the child: for what depends on how timers keep time together.
+class RealTime {
+public:
+    RealTime();
+    ~RealTime();
+    RealTime(const RealTime&) = delete;
+    RealTime& operator=(const RealTime&) = delete;
+};
+
 // How many times the program asked to end since startFresh().
 int endRequests();
 

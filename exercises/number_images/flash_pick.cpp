@@ -142,6 +142,9 @@ void FlashPick::flash(int n)
 {
     const int drawn = totaan(n);
     flitsgetal_ = qint16(drawn);
+    // The flash is all the child may see: the picture of the last answer, or
+    // of a flash the car brought in between, would lie in front of a lower one.
+    clearSpot();
     showOnSpot(drawn);
     tmruit_->start();
     pause(n)->stop();
