@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -119,6 +120,19 @@ void settleLater(Window* window)
     unsettled() << window;
 }
 
+// The control of each window that last had the focus.
+QHash<const QWidget*, QPointer<QWidget>>& lastFocused()
+{
+    static QHash<const QWidget*, QPointer<QWidget>> controls;
+    return controls;
+}
+
+void noteFocused(QWidget* window, QWidget* control)
+{
+    if (control && control != window && window->isAncestorOf(control))
+        lastFocused().insert(window, control);
+}
+
 bool isPushButton(QObject* o)
 {
     if (auto* option = qobject_cast<OptionButton*>(o))
@@ -140,6 +154,11 @@ protected:
             if (o->isWidgetType())
                 noteGone(static_cast<QWidget*>(o));
             return false;
+        case QEvent::FocusIn:
+            if (o->isWidgetType())
+                if (Window* window = windowOf(static_cast<QWidget*>(o)))
+                    noteFocused(window, static_cast<QWidget*>(o));
+            return false;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
@@ -154,8 +173,13 @@ private:
     // focus of its window: the focus moves on once the handler has run.
     static void noteGone(QWidget* control)
     {
-        if (control->isWindow())
+        if (control->isWindow()) {
+            // What had the focus as the window went; disabling it next
+            // would take the focus from the control.
+            if (qobject_cast<Window*>(control))
+                noteFocused(control, control->focusWidget());
             return;
+        }
         Window* window = windowOf(control);
         if (!window)
             return;
@@ -230,6 +254,19 @@ bool moveFocus(QWidget* window, bool forward)
     if (QWidget* next = nextToTakeFocus(window, f, forward, false))
         next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+void restoreFocus(QWidget* window, QWidget* first)
+{
+    if (!window->isVisible() || !window->isEnabled())
+        return;
+    if (QWidget* f = window->focusWidget(); f && window->isAncestorOf(f) && canHoldFocus(window, f))
+        return;
+    QWidget* last = lastFocused().value(window);
+    if (last && window->isAncestorOf(last) && canHoldFocus(window, last))
+        last->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* to = firstToTakeFocus(window, first))
+        to->setFocus(Qt::OtherFocusReason);
 }
 
 void settleFocus(QWidget* window)

@@ -7,7 +7,8 @@
 //   handler has run, so that what it shows or enables again counts;
 // - a control lying wholly behind another never takes the focus by a move
 //   (the child could neither see nor click it);
-// - Return and Enter press a focused push button, as Space does.
+// - Return and Enter press a focused push button, as Space does;
+// - a window shown or enabled again gives the focus back where it was.
 class QWidget;
 
 namespace rekenbord {
@@ -30,6 +31,11 @@ QWidget* firstToTakeFocus(QWidget* window, QWidget* from);
 // Tab and Shift+Tab, and Qt's own moves off a control being hidden or
 // disabled: a window's focusNextPrevChild.
 bool moveFocus(QWidget* window, bool forward);
+
+// A window shown or enabled again: unless a control the child can reach has
+// the focus, the control that last had it takes it again (disabling the
+// window took it away), else the first the child can see from `first` on.
+void restoreFocus(QWidget* window, QWidget* first);
 
 // Settles the focus of `window` now, as it would be settled once the running
 // handler ends. Tests use it.

@@ -495,6 +495,8 @@ void Window::changeEvent(QEvent* e)
     // manager does from the frame is undone.
     if (e->type() == QEvent::WindowStateChange && isWindow())
         keepFrameState(this, Qt::WindowNoState);
+    if (e->type() == QEvent::EnabledChange && isWindow())
+        restoreFocus(this, firstFocus_);
 }
 
 void Window::showEvent(QShowEvent* e)
@@ -505,8 +507,10 @@ void Window::showEvent(QShowEvent* e)
         placeInMiddle();
         centreWhenFramed_ = border_ == Border::Sizable && frameGeometry().size() == size();
     }
-    if (shownBefore_)
-        return; // Qt gives the focus back to the control that had it
+    if (shownBefore_) {
+        restoreFocus(this, firstFocus_);
+        return;
+    }
     shownBefore_ = true;
     // The load handling may have given the focus already; else the first
     // control in the keyboard order that the child can see takes it.

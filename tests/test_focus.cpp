@@ -249,6 +249,8 @@ private slots:
         QTest::newRow("frmgetalbeeldcijfer level") << "frmgetalbeeldcijfer" << QStringList{} << "cmdstart6" << "cmdstart6";
         QTest::newRow("frmbrug first number") << "frmbrug" << QStringList{} << "cmd8" << "cmd3b";
         QTest::newRow("frmbrugmin first number") << "frmbrugmin" << QStringList{} << "cmd5" << "cmd6b";
+        QTest::newRow("frmbrug first step") << "frmbrug" << QStringList{"cmd8", "cmd3b"} << "cmdvulaan10" << "cmdvulaanrest";
+        QTest::newRow("frmbrugmin first step") << "frmbrugmin" << QStringList{"cmd5", "cmd6b"} << "cmdvulaanrest" << "cmdvulaan10";
     }
     void theWindowsKeepTheFocusInSight()
     {

@@ -348,6 +348,22 @@ private slots:
         QCOMPARE(help("frmbasis"), QStringLiteral(" Alle soorten oefeningen door elkaar tot 20"));
     }
 
+    // Back from a drill, the drill button the child pressed has the focus
+    // again (leaving disabled the menu, which took it away), so Space and
+    // Return work at once.
+    void focusBackAfterADrill_data() { bothMenus(); }
+    void focusBackAfterADrill()
+    {
+        QFETCH(QString, menu);
+        const QByteArray name = menu.toLatin1();
+        QWidget* m = openMenu(name.constData());
+        QWidget* drill = testkit::control(m, "Cmd20");
+        testkit::click(drill);
+        QVERIFY(!testkit::shown(name.constData()));
+        openMenu(name.constData());
+        QCOMPARE(m->focusWidget(), drill);
+    }
+
     void textBoxesOnlyShowText()
     {
         for (const char* m : {"frmbasis", "frmbasis2"}) {

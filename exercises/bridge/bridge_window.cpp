@@ -162,6 +162,8 @@ void BridgeWindow::setSteps(QPushButton* first, QPushButton* second)
     secondStep_ = second;
     // Until the first step is taken, the second cannot be.
     second->setEnabled(false);
+    // The first step hides itself: the keyboard goes on to the second.
+    QWidget::setTabOrder(first, second);
 }
 
 void BridgeWindow::begin()

@@ -245,6 +245,7 @@ void Werkblad::controleer(int i)
     if (bladStaat_) {
         if (*antwoord_[k] == oplossing_[k]) {
             lbloordeel_[k]->setText(prima);
+            // Praise never stands on the red of an earlier wrong try.
             achtergrond(lbloordeel_[k], paneel);
             imggroen_[k]->show();
             if (!geteld_[k]) {
