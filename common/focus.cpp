@@ -260,10 +260,14 @@ void restoreFocus(QWidget* window, QWidget* first)
 {
     if (!window->isVisible() || !window->isEnabled())
         return;
-    if (QWidget* f = window->focusWidget(); f && window->isAncestorOf(f) && canHoldFocus(window, f))
+    // A handler may have laid another control over the focused one while the
+    // window was away: the child could neither see nor click it.
+    const auto reachable = [window](QWidget* c) {
+        return c && window->isAncestorOf(c) && canHoldFocus(window, c) && !whollyBehind(window, c);
+    };
+    if (reachable(window->focusWidget()))
         return;
-    QWidget* last = lastFocused().value(window);
-    if (last && window->isAncestorOf(last) && canHoldFocus(window, last))
+    if (QWidget* last = lastFocused().value(window); reachable(last))
         last->setFocus(Qt::OtherFocusReason);
     else if (QWidget* to = firstToTakeFocus(window, first))
         to->setFocus(Qt::OtherFocusReason);

@@ -32,9 +32,10 @@ QWidget* firstToTakeFocus(QWidget* window, QWidget* from);
 // disabled: a window's focusNextPrevChild.
 bool moveFocus(QWidget* window, bool forward);
 
-// A window shown or enabled again: unless a control the child can reach has
-// the focus, the control that last had it takes it again (disabling the
-// window took it away), else the first the child can see from `first` on.
+// A window shown or enabled again: unless a control the child can see and
+// click has the focus, the control that last had it takes it again (disabling
+// the window took it away) if the child can, else the first the child can see
+// from `first` on.
 void restoreFocus(QWidget* window, QWidget* first);
 
 // Settles the focus of `window` now, as it would be settled once the running

@@ -756,6 +756,11 @@ private slots:
         QVERIFY(zichtbaar("cmdstop1"));
         QVERIFY(voor("cmdstop1", "cmdstop"));
         QCOMPARE(lbl("lblles2")->text(), QString("kies een cijfer"));
+        // The stop that was pressed last lies behind the first stop now: a
+        // key must not leave the window past the stop pair.
+        testkit::pressKey(win(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        testkit::settle();
+        QVERIFY(win()->isVisible());
     }
 };
 
