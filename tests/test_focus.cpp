@@ -251,6 +251,8 @@ private slots:
         QTest::newRow("frmbrugmin first number") << "frmbrugmin" << QStringList{} << "cmd5" << "cmd6b";
         QTest::newRow("frmbrug first step") << "frmbrug" << QStringList{"cmd8", "cmd3b"} << "cmdvulaan10" << "cmdvulaanrest";
         QTest::newRow("frmbrugmin first step") << "frmbrugmin" << QStringList{"cmd5", "cmd6b"} << "cmdvulaanrest" << "cmdvulaan10";
+        QTest::newRow("frmbrug START") << "frmbrug" << QStringList{"cmd8", "cmd3b", "cmdvulaan10", "cmdvulaanrest"} << "cmdnieuw" << "cmd2";
+        QTest::newRow("frmbrugmin START") << "frmbrugmin" << QStringList{"cmd5", "cmd6b", "cmdvulaanrest", "cmdvulaan10"} << "cmdnieuw" << "cmd2";
     }
     void theWindowsKeepTheFocusInSight()
     {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <cstring>
 
+#include "common/focus.h"
 #include "common/getalbeeld.h"
 #include "common/maker.h"
 #include "common/numbers.h"
@@ -149,6 +150,10 @@ BridgeWindow::BridgeWindow(const BridgeDesign& d)
     onClick(cmdnieuw_, [this] {
         herstel();
         toongetal1knoppen();
+        // START hides itself and leads back to the first number, which comes
+        // before it in the keyboard order: the focus goes there, not on to STOP.
+        if (QWidget* eerste = firstToTakeFocus(this, cmdgetal1_[0]))
+            eerste->setFocus(Qt::OtherFocusReason);
     });
     onClick(cmdstop_, [this] {
         showWindow("frmkiesbasis");
