@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegion>
 #include <QTimer>
 #include <memory>
@@ -234,9 +235,24 @@ bool canHoldFocus(const QWidget* window, const QWidget* control)
     return control->isVisibleTo(window) && control->isEnabledTo(window);
 }
 
+namespace {
+
+bool takesTabFocus(const QWidget* control)
+{
+    if (control->focusPolicy() & Qt::TabFocus)
+        return true;
+    // Once an option of a group is chosen, Qt leaves Tab only to the chosen
+    // one and the arrow keys to the rest. Here each option is a choice the
+    // child makes with Space or Return, and the chosen one may be hidden.
+    const auto* option = qobject_cast<const QRadioButton*>(control);
+    return option && option->autoExclusive() && (control->focusPolicy() & Qt::ClickFocus);
+}
+
+} // namespace
+
 bool canTakeFocus(const QWidget* window, const QWidget* control)
 {
-    return canHoldFocus(window, control) && (control->focusPolicy() & Qt::TabFocus) && !whollyBehind(window, control);
+    return canHoldFocus(window, control) && takesTabFocus(control) && !whollyBehind(window, control);
 }
 
 QWidget* firstToTakeFocus(QWidget* window, QWidget* from) { return nextToTakeFocus(window, from, true, true); }

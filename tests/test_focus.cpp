@@ -8,6 +8,7 @@
 
 #include "common/focus.h"
 #include "common/registry.h"
+#include "common/widgets.h"
 #include "common/window.h"
 #include "testkit.h"
 
@@ -72,6 +73,20 @@ public:
     QList<QPushButton*> knoppen;
     std::function<void(QPushButton*)> handler;
     QHash<QString, int> klikken;
+};
+
+// Three options of one group after a button.
+class Options : public Window {
+public:
+    Options() : Window({"frmopties", QStringLiteral("opties"), Border::Sizable, 6000, 3000, 0xFFFFFF})
+    {
+        knop = button("cmdknop", {0, 0, 600, 600}, QStringLiteral("knop")).get();
+        for (int i = 0; i < 3; ++i)
+            opties << option(indexed("optkeuze", i), {600 + 600 * i, 0, 600, 600}, QString::number(i)).get();
+        focusOrder({knop, opties[0], opties[1], opties[2]});
+    }
+    QPushButton* knop = nullptr;
+    QList<QRadioButton*> opties;
 };
 
 } // namespace
@@ -227,6 +242,44 @@ private slots:
         QVERIFY(row->klikken.isEmpty());
     }
 
+    // Once an option is chosen Qt leaves Tab only to it; the child still
+    // reaches every option shown, also when the chosen one is hidden.
+    void everyOptionShownIsReached()
+    {
+        Options w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.opties[0]->setChecked(true);
+        w.knop->setFocus();
+        press(&w, Qt::Key_Tab);
+        QCOMPARE(focusName(&w), QStringLiteral("optkeuze(0)"));
+        press(&w, Qt::Key_Tab);
+        QCOMPARE(focusName(&w), QStringLiteral("optkeuze(1)"));
+
+        w.opties[0]->hide();
+        w.knop->hide();
+        w.opties[1]->hide();
+        testkit::settle();
+        QCOMPARE(focusName(&w), QStringLiteral("optkeuze(2)"));
+        press(&w, Qt::Key_Space);
+        QVERIFY(w.opties[2]->isChecked());
+    }
+
+    // A row of numbers is read from left to right.
+    void frmminpuntRowFromLeftToRight()
+    {
+        showWindow("frmminpunt");
+        QWidget* w = Registry::instance().window("frmminpunt");
+        testkit::settle();
+        testkit::click(testkit::control(w, "cmdstart"));
+        QStringList seen;
+        for (int i = 0; i < 3; ++i) {
+            press(w, Qt::Key_Tab);
+            seen << focusName(w);
+        }
+        QCOMPARE(seen, (QStringList{"cmdlinks0", "cmdlinks1", "cmdlinks2"}));
+    }
+
     // The windows where a handler hid or disabled the focused control, or
     // the first showing gave the focus to a hidden one: after the handler,
     // the focus stands where the child can see it, and where it is named,
@@ -251,6 +304,10 @@ private slots:
         QTest::newRow("frmbrugmin first number") << "frmbrugmin" << QStringList{} << "cmd5" << "cmd6b";
         QTest::newRow("frmbrug first step") << "frmbrug" << QStringList{"cmd8", "cmd3b"} << "cmdvulaan10" << "cmdvulaanrest";
         QTest::newRow("frmbrugmin first step") << "frmbrugmin" << QStringList{"cmd5", "cmd6b"} << "cmdvulaanrest" << "cmdvulaan10";
+        QTest::newRow("frmweegschaalgelijk arrow") << "frmweegschaalgelijk" << QStringList{"cmd8"} << "cmdpijlL" << "cmdLplus";
+        QTest::newRow("frmweegschaalgelijk sign") << "frmweegschaalgelijk" << QStringList{"cmd8", "cmdpijlR"} << "cmdRmin" << "cmd1Rmin";
+        QTest::newRow("frmplusgelijk Nieuw") << "frmplusgelijk" << QStringList{"cmdstart", "cmdpijltop", "cmdpijlneer", "optplus*", "cmd1*"} << "cmdnieuw" << "cmdstart";
+        QTest::newRow("frmminpunt first showing") << "frmminpunt" << QStringList{} << "" << "cmdstart";
         QTest::newRow("frmbrug START") << "frmbrug" << QStringList{"cmd8", "cmd3b", "cmdvulaan10", "cmdvulaanrest"} << "cmdnieuw" << "cmd2";
         QTest::newRow("frmbrugmin START") << "frmbrugmin" << QStringList{"cmd5", "cmd6b", "cmdvulaanrest", "cmdvulaan10"} << "cmdnieuw" << "cmd2";
     }

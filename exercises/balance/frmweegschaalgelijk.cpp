@@ -209,6 +209,9 @@ void FrmWeegschaalgelijk::kiesPijl(Schaal s)
     tekenknoppen_[s == Links ? Lplus : Rplus]->show();
     tekenknoppen_[s == Links ? Lmin : Rmin]->show();
     lblles_->setText(QStringLiteral("kies + of -"));
+    // Each step hides the one just taken, and the next lies elsewhere in the
+    // keyboard order: the focus goes to it, not round to the bound buttons.
+    tekenknoppen_[s == Links ? Lplus : Rplus]->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmWeegschaalgelijk::kiesBijofweg(int rij)
@@ -220,6 +223,7 @@ void FrmWeegschaalgelijk::kiesBijofweg(int rij)
     tekenknoppen_[links ? Lmin : Rmin]->hide();
     lblles_->setText(QStringLiteral("hoeveel?"));
     gekozenschaal_ = links ? Links : Rechts;
+    aantalknoppen_[rij][0]->setFocus(Qt::OtherFocusReason);
 }
 
 // One move: k balls added to or taken from one pan. No amount is refused;

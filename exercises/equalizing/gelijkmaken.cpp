@@ -136,7 +136,12 @@ Gelijkmaken::Gelijkmaken(const GelijkmaakDesign& design)
     focusOrder(order);
 
     onClick(cmdstart_, [this] { start(); });
-    onClick(cmdnieuw_, [this] { wisOpgave(); });
+    onClick(cmdnieuw_, [this] {
+        wisOpgave();
+        // Nieuw hides itself and leads to START, wherever the keyboard order
+        // puts it: the focus goes there, never on to STOP.
+        cmdstart_->setFocus(Qt::OtherFocusReason);
+    });
     onClick(cmdstop_, [this] { stop(); });
     for (Helft h : {boven, onder}) {
         onClick(rij_[h].pijl, [this, h] { ordenen(h); });

@@ -60,6 +60,12 @@ Minpunt::Minpunt()
                                    .font("MS Sans Serif", 12, Bold).hidden();
         onClick(cmdlinks_[size_t(k)], [this, k] { antwoord(k); });
     }
+    // The keyboard starts at the bear and reads the row from left to right.
+    QList<QWidget*> order{cmdstart_};
+    for (QPushButton* b : cmdlinks_)
+        order << b;
+    order << cmdnieuw_ << cmdstop_;
+    focusOrder(order);
 
     // The strokes that make each "=" read as not equal.
     line1_ = &line("Line1", 5400, 3000, 5280, 3360).width(5).colour(venstertekst);
