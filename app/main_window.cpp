@@ -86,9 +86,15 @@ void MainWindow::keepBehindWhileLocked()
     overrideWindowFlags(flags);
     if (QWindow* w = windowHandle())
         w->setFlags(flags);
-    // Unlocked, it stays where the lock kept it, behind the windows on screen.
-    if (isEnabled())
+    // Unlocked, it stays where the lock kept it, behind the windows on screen;
+    // but the credits shown in it end the run, and the child must see them
+    // whatever else is still on screen.
+    if (isEnabled() && isWindowShown(QStringLiteral("frminfo"))) {
+        raise();
+        activateWindow();
+    } else if (isEnabled()) {
         lower();
+    }
 }
 
 // The locked main window takes no key and no click, so it gives the

@@ -547,6 +547,19 @@ private slots:
         credits.start();
         QTRY_VERIFY_WITH_TIMEOUT(win("frminfo") && win("frminfo")->isVisible(), patience);
         QVERIFY(main->isEnabled());
+        // The drill still runs beside them, but the credits end the run: the
+        // child must see them.
+        QWidget* info = win("frminfo");
+        const QRect r = info->rect().adjusted(4, 4, -4, -4);
+        for (QPoint p : {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+            const QPoint at = info->mapToGlobal(p);
+            const auto shows = [info, at] {
+                QWidget* w = QApplication::widgetAt(at);
+                return w && (w == info || info->isAncestorOf(w));
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(shows(),
+                                      qPrintable("the credits are not in front: " + whatIsAt(at)), patience);
+        }
         QCOMPARE(ends, 0);
         QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 2 * patience);
         QVERIFY2(credits.elapsed() > 10000, qPrintable(QStringLiteral("the credits ended after %1 ms").arg(credits.elapsed())));
