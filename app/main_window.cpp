@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QWindow>
 
 #include "common/activation.h"
 #include "common/colours.h"
@@ -36,10 +37,6 @@ MainWindow::MainWindow()
     basis->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(basis, &QAction::triggered, this, &MainWindow::openBoard);
 
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
-        if (w && w != windowHandle())
-            lastOther_ = w;
-    });
 }
 
 void MainWindow::openBoard()
@@ -64,7 +61,7 @@ void MainWindow::changeEvent(QEvent* e)
         keepBehindWhileLocked();
     // Put off until the activation has been told everywhere.
     if (e->type() == QEvent::ActivationChange && !isEnabled() && isActiveWindow())
-        QMetaObject::invokeMethod(this, &MainWindow::giveActivationBack, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { giveActivationBack(this); }, Qt::QueuedConnection);
 }
 
 // A window manager raises and focuses whatever window is clicked, disabled or
@@ -95,25 +92,6 @@ void MainWindow::keepBehindWhileLocked()
     } else if (isEnabled()) {
         lower();
     }
-}
-
-// The locked main window takes no key and no click, so it gives the
-// activation back to the window the child was using: the keyboard goes on
-// there, and the next click on the main window is noticed again. Lowering it
-// also helps under a window manager that knows no layers.
-void MainWindow::giveActivationBack()
-{
-    if (isEnabled() || !isActiveWindow())
-        return;
-    lower();
-    QWindow* back = lastOther_;
-    if (!back || !back->isVisible()) {
-        // That window is gone: the one the program showed or the child clicked last.
-        QWidget* w = lastActiveWindow();
-        back = w && w->isWindow() && w->isVisible() ? w->windowHandle() : nullptr;
-    }
-    if (back)
-        back->requestActivate();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e)

@@ -1,7 +1,5 @@
 #pragma once
 #include <QMainWindow>
-#include <QPointer>
-#include <QWindow>
 
 namespace rekenbord {
 
@@ -19,10 +17,6 @@ protected:
 private:
     void openBoard();
     void keepBehindWhileLocked();
-    void giveActivationBack();
-
-    // The window of the program the window system activated last, but this one.
-    QPointer<QWindow> lastOther_;
 };
 
 } // namespace rekenbord

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QWindow>
 
 #include "common/registry.h"
 #include "common/window.h"
@@ -46,6 +47,21 @@ QWidget* resolve(QWidget* w)
     return w;
 }
 
+// The window system's last focus window that belonged to an enabled window.
+QPointer<QWindow>& lastEnabledFocus()
+{
+    static QPointer<QWindow> w;
+    return w;
+}
+
+QWidget* widgetOf(const QWindow* handle)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == handle)
+            return w;
+    return nullptr;
+}
+
 class Tracker : public QObject {
 public:
     using QObject::QObject;
@@ -74,6 +90,10 @@ void installActivationTracker()
     if (!tracker) {
         tracker = new Tracker(qApp);
         qApp->installEventFilter(tracker);
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, tracker, [](QWindow* handle) {
+            if (QWidget* w = handle ? widgetOf(handle) : nullptr; w && w->isEnabled())
+                lastEnabledFocus() = handle;
+        });
     }
 }
 
@@ -88,6 +108,22 @@ void noteActivated(QWidget* window)
 }
 
 QWidget* lastActiveWindow() { return last(); }
+
+void giveActivationBack(QWidget* window)
+{
+    if (window->isEnabled() || !window->isActiveWindow())
+        return;
+    // Lowered too, for a window manager that keeps no layers.
+    window->lower();
+    QWindow* back = lastEnabledFocus();
+    if (!back || !back->isVisible() || back == window->windowHandle()) {
+        // That window is gone: the one the program showed or the child clicked last.
+        QWidget* w = last() ? last()->window() : nullptr;
+        back = w && w != window && w->isVisible() ? w->windowHandle() : nullptr;
+    }
+    if (back)
+        back->requestActivate();
+}
 
 void resetActivation() { last() = nullptr; }
 

@@ -24,6 +24,12 @@ void noteActivated(QWidget* window);
 // The window of the program that was last active.
 QWidget* lastActiveWindow();
 
+// A window manager raises and activates whatever window is clicked, disabled
+// or not. A disabled window of the program that it activated goes back behind
+// and hands the activation to the window the child was using, so that the
+// child is never left facing a window that takes no click.
+void giveActivationBack(QWidget* disabledWindow);
+
 // Forget the last active window (tests start afresh).
 void resetActivation();
 

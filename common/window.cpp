@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "common/activation.h"
 #include "common/focus.h"
 #include "common/pictures.h"
 
@@ -497,6 +498,9 @@ void Window::changeEvent(QEvent* e)
         keepFrameState(this, Qt::WindowNoState);
     if (e->type() == QEvent::EnabledChange && isWindow())
         restoreFocus(this, firstFocus_);
+    // Put off until the activation has been told everywhere.
+    if (e->type() == QEvent::ActivationChange && isWindow() && !isEnabled() && isActiveWindow())
+        QMetaObject::invokeMethod(this, [this] { giveActivationBack(this); }, Qt::QueuedConnection);
 }
 
 void Window::showEvent(QShowEvent* e)

@@ -1,4 +1,5 @@
 // The plus/min chooser and the two drill menus.
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <QApplication>
@@ -362,6 +363,25 @@ private slots:
         QVERIFY(!testkit::shown(name.constData()));
         openMenu(name.constData());
         QCOMPARE(m->focusWidget(), drill);
+    }
+
+    // A window manager activates a disabled menu that is clicked (and raises
+    // it over the drill); the menu hands the activation straight back.
+    void aDisabledMenuGivesTheActivationBack()
+    {
+        openMenu("frmbasis");
+        openMenu("frmbasis2");
+        testkit::click("frmbasis2", "Cmd30");
+        QWidget* drill = testkit::window("mintrain30");
+        QWidget* menu = testkit::window("frmbasis");
+        QVERIFY(menu->isVisible() && !menu->isEnabled());
+        drill->activateWindow();
+        QTRY_VERIFY(drill->isActiveWindow());
+
+        QSignalSpy activated(qGuiApp, &QGuiApplication::focusWindowChanged);
+        menu->activateWindow();
+        QTRY_VERIFY(drill->isActiveWindow() && activated.size() >= 2);
+        QCOMPARE(activated.first().first().value<QWindow*>(), menu->windowHandle());
     }
 
     void textBoxesOnlyShowText()

@@ -527,6 +527,10 @@ private slots:
         }
         QVERIFY2(reached >= 3, "too few of the disabled menu's drill buttons were in view");
         QVERIFY(!frmbasis->isEnabled());
+        // The window manager raised and activated the menu at each click; the
+        // drill is back in front and takes the keys.
+        QTRY_VERIFY2_WITH_TIMEOUT(drill->isActiveWindow(), "the drill did not get the activation back", patience);
+        QTRY_VERIFY2_WITH_TIMEOUT(onTop(drill), qPrintable("the drill is not in front: " + whatIsAt(screenPoint(drill))), patience);
     }
 
     void stopEndsTheRunThroughTheCredits()
