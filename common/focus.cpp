@@ -278,9 +278,7 @@ void restoreFocus(QWidget* window, QWidget* first)
         return;
     // A handler may have laid another control over the focused one while the
     // window was away: the child could neither see nor click it.
-    const auto reachable = [window](QWidget* c) {
-        return c && window->isAncestorOf(c) && canHoldFocus(window, c) && !whollyBehind(window, c);
-    };
+    const auto reachable = [window](QWidget* c) { return c && window->isAncestorOf(c) && canTakeFocus(window, c); };
     if (reachable(window->focusWidget()))
         return;
     if (QWidget* last = lastFocused().value(window); reachable(last))

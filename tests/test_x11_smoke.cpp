@@ -153,11 +153,12 @@ class X11SmokeTest : public QObject {
     // The point of a control on the X screen, and whether the X server would
     // give a pointer there to that control (no other window lies in front).
     static QPoint screenPoint(QWidget* c) { return c->mapToGlobal(c->rect().center()); }
-    static bool onTop(QWidget* c)
+    static bool onTop(QWidget* c, QPoint p)
     {
-        QWidget* at = QApplication::widgetAt(screenPoint(c));
+        QWidget* at = QApplication::widgetAt(p);
         return at && (at == c || c->isAncestorOf(at));
     }
+    static bool onTop(QWidget* c) { return onTop(c, screenPoint(c)); }
 
     static QString whatIsAt(QPoint p)
     {
@@ -557,12 +558,7 @@ private slots:
         const QRect r = info->rect().adjusted(4, 4, -4, -4);
         for (QPoint p : {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
             const QPoint at = info->mapToGlobal(p);
-            const auto shows = [info, at] {
-                QWidget* w = QApplication::widgetAt(at);
-                return w && (w == info || info->isAncestorOf(w));
-            };
-            QTRY_VERIFY2_WITH_TIMEOUT(shows(),
-                                      qPrintable("the credits are not in front: " + whatIsAt(at)), patience);
+            QTRY_VERIFY2_WITH_TIMEOUT(onTop(info, at), qPrintable("the credits are not in front: " + whatIsAt(at)), patience);
         }
         QCOMPARE(ends, 0);
         QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 2 * patience);
