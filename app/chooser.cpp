@@ -1,5 +1,7 @@
 #include "app/chooser.h"
 
+#include "common/registry.h"
+
 namespace rekenbord {
 
 namespace {

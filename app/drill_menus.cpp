@@ -5,6 +5,7 @@
 
 #include "common/maker.h"
 #include "common/numbers.h"
+#include "common/registry.h"
 
 namespace rekenbord {
 

@@ -1,12 +1,12 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QWindow>
 
-#include "common/activation.h"
 #include "common/colours.h"
 #include "common/pictures.h"
 #include "common/registry.h"
@@ -29,6 +29,8 @@ MainWindow::MainWindow()
     area->setPalette(p);
     setCentralWidget(area);
     Registry::instance().setChildHost(area);
+    area_ = area;
+    area->installEventFilter(this); // to learn of the child windows it is given
 
     QMenu* menu = menuBar()->addMenu(QStringLiteral("OPENEN "));
     menu->setObjectName("aftrek");
@@ -58,38 +60,58 @@ void MainWindow::changeEvent(QEvent* e)
     if (e->type() == QEvent::WindowStateChange && !isEnabled())
         keepFrameState(this, Qt::WindowMaximized, true);
     if (e->type() == QEvent::EnabledChange)
-        keepBehindWhileLocked();
-    // Put off until the activation has been told everywhere.
-    if (e->type() == QEvent::ActivationChange && !isEnabled() && isActiveWindow())
-        QMetaObject::invokeMethod(this, [this] { giveActivationBack(this); }, Qt::QueuedConnection);
+        keepBehindUnlessInUse();
+    // A window manager that keeps no layers raises it at a click.
+    if (e->type() == QEvent::ActivationChange && isEnabled() && isActiveWindow()
+        && windowFlags().testFlag(Qt::WindowStaysOnBottomHint))
+        lower();
 }
 
-// A window manager raises and focuses whatever window is clicked, disabled or
-// not: a click on the locked main window beside the board, on its title bar or
-// on its close box would bury the board under an empty yellow screen. So while
-// it is locked the main window asks to be kept below all other windows
-// (_NET_WM_STATE_BELOW, which openbox and the other EWMH window managers keep
-// in a layer of its own: a click raises it only within that layer). Marking
-// the other windows transient for it would keep them above it too, but the
-// window managers then minimise and restore them together with it, and Qt
-// writes that hint only for dialog-like window types, which are drawn
-// otherwise. The flag is set on the native window alone: through the widget,
-// Qt would hide the window and make it anew.
-void MainWindow::keepBehindWhileLocked()
+bool MainWindow::eventFilter(QObject* o, QEvent* e)
 {
-    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnBottomHint, !isEnabled());
+    if (o == area_ && e->type() == QEvent::ChildAdded) {
+        if (QObject* child = static_cast<QChildEvent*>(e)->child(); qobject_cast<Window*>(child))
+            child->installEventFilter(this);
+    } else if (o != area_ && (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)) {
+        // A child window being made is hidden before it was ever shown:
+        // that changes nothing.
+        const bool shown = e->type() == QEvent::ShowToParent;
+        if (shown ? !shownChildren_.contains(o) : shownChildren_.remove(o)) {
+            if (shown)
+                shownChildren_.insert(o);
+            keepBehindUnlessInUse();
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+// A window manager raises whatever window is clicked: a click on the main
+// window's free area, its title bar or its close box would bury the board,
+// a menu or the chooser under an empty yellow screen, and the chooser and the
+// drills have no title bar to bring them back. So the main window asks to be
+// kept below all other windows (_NET_WM_STATE_BELOW, which openbox and the
+// other EWMH window managers keep in a layer of its own: a click raises it
+// only within that layer), whether it is locked or not. Only while it is
+// unlocked and shows a child window of its own (the start screen, the
+// credits that end the run) is it the window the child uses, and it stands
+// in front. Marking the other windows transient for it would keep them above
+// it too, but the window managers then minimise and restore them together
+// with it, and Qt writes that hint only for dialog-like window types, which
+// are drawn otherwise. The flag is set on the native window alone: through
+// the widget, Qt would hide the window and make it anew.
+void MainWindow::keepBehindUnlessInUse()
+{
+    const bool inUse = isEnabled() && !shownChildren_.isEmpty();
+    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnBottomHint, !inUse);
     if (flags == windowFlags())
         return;
     overrideWindowFlags(flags);
     if (QWindow* w = windowHandle())
         w->setFlags(flags);
-    // Unlocked, it stays where the lock kept it, behind the windows on screen;
-    // but the credits shown in it end the run, and the child must see them
-    // whatever else is still on screen.
-    if (isEnabled() && isWindowShown(QStringLiteral("frminfo"))) {
+    if (inUse) {
         raise();
         activateWindow();
-    } else if (isEnabled()) {
+    } else {
         lower();
     }
 }

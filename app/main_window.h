@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QSet>
 
 namespace rekenbord {
 
@@ -13,10 +14,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void openBoard();
-    void keepBehindWhileLocked();
+    void keepBehindUnlessInUse();
+    QWidget* area_ = nullptr;
+    QSet<const QObject*> shownChildren_; // the child windows on screen
 };
 
 } // namespace rekenbord

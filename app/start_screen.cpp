@@ -1,5 +1,7 @@
 #include "app/start_screen.h"
 
+#include "common/registry.h"
+
 namespace rekenbord {
 
 StartScreen::StartScreen()

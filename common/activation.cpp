@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QPointer>
 #include <QWindow>
 
-#include "common/registry.h"
 #include "common/window.h"
 
 namespace rekenbord {
@@ -17,18 +17,19 @@ QPointer<QWidget>& last()
     return w;
 }
 
+// The main window holds the child windows; it is the program's one
+// QMainWindow.
+bool isChildWindow(const Window* w) { return w->border() == Border::Child; }
+
 // The program window a widget belongs to: a free window, a child window of
 // the main window, or the main window itself where no child window is shown.
 QWidget* programWindowOf(QWidget* w)
 {
-    QWidget* host = Registry::instance().childHost();
     for (QWidget* p = w; p; p = p->parentWidget()) {
-        if (auto* win = qobject_cast<Window*>(p)) {
-            if (win->isWindow() || p->parentWidget() == host)
-                return win;
-        }
+        if (auto* win = qobject_cast<Window*>(p); win && (win->isWindow() || isChildWindow(win)))
+            return win;
         if (p->isWindow())
-            return host && p == host->window() ? p : nullptr;
+            return qobject_cast<QMainWindow*>(p) ? p : nullptr;
     }
     return nullptr;
 }
@@ -36,13 +37,10 @@ QWidget* programWindowOf(QWidget* w)
 // The main window stands for the child window it holds, if one is on screen.
 QWidget* resolve(QWidget* w)
 {
-    QWidget* host = Registry::instance().childHost();
-    if (host && w == host->window()) {
-        for (QObject* o : host->children()) {
-            auto* child = qobject_cast<Window*>(o);
-            if (child && child->isVisible())
+    if (qobject_cast<QMainWindow*>(w)) {
+        for (Window* child : w->findChildren<Window*>())
+            if (isChildWindow(child) && child->isVisible())
                 return child;
-        }
     }
     return w;
 }
@@ -78,6 +76,12 @@ protected:
         // A hidden window is no longer active: showing it again activates it.
         if (e->type() == QEvent::Hide && o == last())
             last() = nullptr;
+        // Put off until the activation has been told everywhere.
+        if (e->type() == QEvent::ActivationChange && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow() && !w->isEnabled() && w->isActiveWindow())
+                QMetaObject::invokeMethod(w, [w] { giveActivationBack(w); }, Qt::QueuedConnection);
+        }
         return false;
     }
 };
@@ -113,8 +117,12 @@ void giveActivationBack(QWidget* window)
 {
     if (window->isEnabled() || !window->isActiveWindow())
         return;
-    // Lowered too, for a window manager that keeps no layers.
+    // Lowered too, for a window manager that keeps no layers; what is kept
+    // below every window (the main window) goes below it again.
     window->lower();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != window && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnBottomHint))
+            w->lower();
     QWindow* back = lastEnabledFocus();
     if (!back || !back->isVisible() || back == window->windowHandle()) {
         // That window is gone: the one the program showed or the child clicked last.

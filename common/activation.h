@@ -26,8 +26,10 @@ QWidget* lastActiveWindow();
 
 // A window manager raises and activates whatever window is clicked, disabled
 // or not. A disabled window of the program that it activated goes back behind
-// and hands the activation to the window the child was using, so that the
-// child is never left facing a window that takes no click.
+// (never behind the windows kept at the bottom, the main window) and hands
+// the activation to the window the child was using, so that the child is
+// never left facing a window that takes no click. The tracker does this for
+// every window by itself.
 void giveActivationBack(QWidget* disabledWindow);
 
 // Forget the last active window (tests start afresh).

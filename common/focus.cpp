@@ -13,18 +13,35 @@
 #include <memory>
 
 #include "common/widgets.h"
-#include "common/window.h"
 
 namespace rekenbord {
 
 namespace {
 
+// The windows of the program that keep the rules, and the first control of
+// each one's keyboard order.
+const char* const keyboardWindow = "rekenbord.toetsenbordvenster";
+
+bool isKeyboardWindow(const QObject* o) { return o->property(keyboardWindow).toBool(); }
+
+QHash<const QWidget*, QPointer<QWidget>>& firstInOrder()
+{
+    static QHash<const QWidget*, QPointer<QWidget>> controls;
+    return controls;
+}
+
+QWidget* firstOf(const QWidget* window)
+{
+    QWidget* first = firstInOrder().value(window);
+    return first && window->isAncestorOf(first) ? first : nullptr;
+}
+
 // The program window a control lies in.
-Window* windowOf(QWidget* control)
+QWidget* windowOf(QWidget* control)
 {
     for (QWidget* p = control->parentWidget(); p; p = p->parentWidget()) {
-        if (auto* w = qobject_cast<Window*>(p))
-            return w;
+        if (isKeyboardWindow(p))
+            return p;
         if (p->isWindow())
             return nullptr;
     }
@@ -85,10 +102,20 @@ QWidget* nextToTakeFocus(QWidget* window, QWidget* from, bool forward, bool incl
     return nullptr;
 }
 
-void settle(Window* window)
+bool holdsNoControl(const QWidget* window, const QWidget* f) { return !f || f == window || !window->isAncestorOf(f); }
+
+void settle(QWidget* window)
 {
     QWidget* f = window->focusWidget();
-    if (!f || !window->isAncestorOf(f) || canHoldFocus(window, f))
+    if (holdsNoControl(window, f)) {
+        // Keys went to the window itself, where they do nothing, until a
+        // handler showed or enabled a control the child can reach.
+        if (window->isVisible() && window->isEnabled())
+            if (QWidget* first = firstToTakeFocus(window, firstOf(window)))
+                first->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (canHoldFocus(window, f))
         return;
     if (QWidget* next = nextToTakeFocus(window, f, true, false))
         next->setFocus(Qt::TabFocusReason);
@@ -98,21 +125,21 @@ void settle(Window* window)
 
 // Windows whose focused control was hidden or disabled by the handler that
 // is running.
-QList<QPointer<Window>>& unsettled()
+QList<QPointer<QWidget>>& unsettled()
 {
-    static QList<QPointer<Window>> windows;
+    static QList<QPointer<QWidget>> windows;
     return windows;
 }
 
 void settleAll()
 {
-    const QList<QPointer<Window>> windows = std::exchange(unsettled(), {});
-    for (const QPointer<Window>& w : windows)
+    const QList<QPointer<QWidget>> windows = std::exchange(unsettled(), {});
+    for (const QPointer<QWidget>& w : windows)
         if (w)
             settle(w);
 }
 
-void settleLater(Window* window)
+void settleLater(QWidget* window)
 {
     if (unsettled().contains(window))
         return;
@@ -152,12 +179,18 @@ protected:
         case QEvent::Hide:
         case QEvent::HideToParent:
         case QEvent::EnabledChange:
-            if (o->isWidgetType())
+            if (o->isWidgetType()) {
                 noteGone(static_cast<QWidget*>(o));
+                noteCome(static_cast<QWidget*>(o));
+            }
+            return false;
+        case QEvent::ShowToParent:
+            if (o->isWidgetType())
+                noteCome(static_cast<QWidget*>(o));
             return false;
         case QEvent::FocusIn:
             if (o->isWidgetType())
-                if (Window* window = windowOf(static_cast<QWidget*>(o)))
+                if (QWidget* window = windowOf(static_cast<QWidget*>(o)))
                     noteFocused(window, static_cast<QWidget*>(o));
             return false;
         case QEvent::KeyPress:
@@ -174,14 +207,15 @@ private:
     // focus of its window: the focus moves on once the handler has run.
     static void noteGone(QWidget* control)
     {
-        if (control->isWindow()) {
+        if (isKeyboardWindow(control)) {
             // What had the focus as the window went; disabling it next
             // would take the focus from the control.
-            if (qobject_cast<Window*>(control))
-                noteFocused(control, control->focusWidget());
+            noteFocused(control, control->focusWidget());
             return;
         }
-        Window* window = windowOf(control);
+        if (control->isWindow())
+            return;
+        QWidget* window = windowOf(control);
         if (!window)
             return;
         QWidget* f = window->focusWidget();
@@ -189,9 +223,31 @@ private:
             settleLater(window);
     }
 
+    // A control shown or enabled while no control of its window holds the
+    // focus: once the handler has run, the first control in the keyboard
+    // order that the child can reach takes the focus.
+    static void noteCome(QWidget* control)
+    {
+        if (control->isWindow() || isKeyboardWindow(control) || !control->isEnabled())
+            return;
+        QWidget* window = windowOf(control);
+        if (window && window->isVisible() && window->isEnabled() && holdsNoControl(window, window->focusWidget()))
+            settleLater(window);
+    }
+
     static bool key(QWidget* receiver, QKeyEvent* e)
     {
-        Window* window = windowOf(receiver);
+        if (isKeyboardWindow(receiver) && unsettled().removeAll(receiver) > 0) {
+            // The key came before a control shown a moment ago took the
+            // focus: it goes there.
+            settle(receiver);
+            QWidget* to = receiver->focusWidget();
+            if (e->type() == QEvent::ShortcutOverride || !to || to == receiver || !canHoldFocus(receiver, to))
+                return false;
+            QCoreApplication::sendEvent(to, std::unique_ptr<QEvent>(e->clone()).get());
+            return true;
+        }
+        QWidget* window = windowOf(receiver);
         if (!window)
             return false;
         if (!canHoldFocus(window, receiver)) {
@@ -221,13 +277,22 @@ private:
 
 } // namespace
 
-void installFocusRules()
+void followFocusRules(QWidget* window)
 {
     static FocusRules* rules = nullptr;
     if (!rules) {
         rules = new FocusRules(qApp);
         qApp->installEventFilter(rules);
     }
+    window->setProperty(keyboardWindow, true);
+}
+
+void setFocusOrder(QWidget* window, const QList<QWidget*>& order)
+{
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    if (!order.isEmpty())
+        firstInOrder().insert(window, order.first());
 }
 
 bool canHoldFocus(const QWidget* window, const QWidget* control)
@@ -263,8 +328,7 @@ bool moveFocus(QWidget* window, bool forward)
     if (f && window->isAncestorOf(f) && !canHoldFocus(window, f)) {
         // Qt moves the focus off a control at once when it is hidden or
         // disabled; what the handler does next decides where it goes.
-        if (auto* w = qobject_cast<Window*>(window))
-            settleLater(w);
+        settleLater(window);
         return true;
     }
     if (QWidget* next = nextToTakeFocus(window, f, forward, false))
@@ -272,7 +336,17 @@ bool moveFocus(QWidget* window, bool forward)
     return true;
 }
 
-void restoreFocus(QWidget* window, QWidget* first)
+void giveFirstFocus(QWidget* window)
+{
+    if (QWidget* f = window->focusWidget(); f && f != window && canHoldFocus(window, f))
+        return;
+    if (QWidget* first = firstToTakeFocus(window, firstOf(window)))
+        first->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* f = window->focusWidget())
+        f->clearFocus();
+}
+
+void restoreFocus(QWidget* window)
 {
     if (!window->isVisible() || !window->isEnabled())
         return;
@@ -283,16 +357,14 @@ void restoreFocus(QWidget* window, QWidget* first)
         return;
     if (QWidget* last = lastFocused().value(window); reachable(last))
         last->setFocus(Qt::OtherFocusReason);
-    else if (QWidget* to = firstToTakeFocus(window, first))
+    else if (QWidget* to = firstToTakeFocus(window, firstOf(window)))
         to->setFocus(Qt::OtherFocusReason);
 }
 
 void settleFocus(QWidget* window)
 {
-    if (auto* w = qobject_cast<Window*>(window)) {
-        unsettled().removeAll(w);
-        settle(w);
-    }
+    unsettled().removeAll(window);
+    settle(window);
 }
 
 } // namespace rekenbord

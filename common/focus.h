@@ -8,13 +8,22 @@
 // - a control lying wholly behind another never takes the focus by a move
 //   (the child could neither see nor click it);
 // - Return and Enter press a focused push button, as Space does;
-// - a window shown or enabled again gives the focus back where it was.
+// - a window shown or enabled again gives the focus back where it was;
+// - a control shown or enabled while no control of its window has the focus
+//   takes it (or the first the child can reach does), once the handler has
+//   run.
+#include <QList>
+
 class QWidget;
 
 namespace rekenbord {
 
-// Installs the rules on the application (once); every window does it.
-void installFocusRules();
+// Puts a window of the program under the rules (installing them on the
+// application, once): its controls, and the window itself, keep them.
+void followFocusRules(QWidget* window);
+
+// The window's keyboard order, first to last.
+void setFocusOrder(QWidget* window, const QList<QWidget*>& order);
 
 // Whether `control` of `window` may hold the focus: it is on screen there and
 // enabled.
@@ -32,11 +41,16 @@ QWidget* firstToTakeFocus(QWidget* window, QWidget* from);
 // disabled: a window's focusNextPrevChild.
 bool moveFocus(QWidget* window, bool forward);
 
+// A window shown for the first time: unless its load handling gave the
+// focus to a control the child can see, the first such control in the
+// keyboard order takes it.
+void giveFirstFocus(QWidget* window);
+
 // A window shown or enabled again: unless a control the child can see and
 // click has the focus, the control that last had it takes it again (disabling
 // the window took it away) if the child can, else the first the child can see
-// from `first` on.
-void restoreFocus(QWidget* window, QWidget* first);
+// in the keyboard order.
+void restoreFocus(QWidget* window);
 
 // Settles the focus of `window` now, as it would be settled once the running
 // handler ends. Tests use it.

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QScreen>
 
-#include "common/activation.h"
 #include "common/focus.h"
 #include "common/pictures.h"
 
@@ -270,7 +269,7 @@ Window::Window(const Design& d) : QWidget(nullptr), border_(d.border)
     setAutoFillBackground(true);
     setRole(this, QPalette::Window, colour(d.background));
     setMouseTracking(true);
-    installFocusRules();
+    followFocusRules(this);
     // A control for which the design gives no font draws in the system's
     // default font of the designs.
     setFont(designFont("MS Sans Serif", 8.25));
@@ -420,13 +419,7 @@ QTimer* Window::timer(const QString& name, int intervalMs, bool running)
     return t;
 }
 
-void Window::focusOrder(const QList<QWidget*>& order)
-{
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    if (!order.isEmpty())
-        firstFocus_ = order.first();
-}
+void Window::focusOrder(const QList<QWidget*>& order) { setFocusOrder(this, order); }
 
 void Window::onClick(QWidget* control, std::function<void()> handler)
 {
@@ -497,10 +490,7 @@ void Window::changeEvent(QEvent* e)
     if (e->type() == QEvent::WindowStateChange && isWindow())
         keepFrameState(this, Qt::WindowNoState);
     if (e->type() == QEvent::EnabledChange && isWindow())
-        restoreFocus(this, firstFocus_);
-    // Put off until the activation has been told everywhere.
-    if (e->type() == QEvent::ActivationChange && isWindow() && !isEnabled() && isActiveWindow())
-        QMetaObject::invokeMethod(this, [this] { giveActivationBack(this); }, Qt::QueuedConnection);
+        restoreFocus(this);
 }
 
 void Window::showEvent(QShowEvent* e)
@@ -512,18 +502,11 @@ void Window::showEvent(QShowEvent* e)
         centreWhenFramed_ = border_ == Border::Sizable && frameGeometry().size() == size();
     }
     if (shownBefore_) {
-        restoreFocus(this, firstFocus_);
+        restoreFocus(this);
         return;
     }
     shownBefore_ = true;
-    // The load handling may have given the focus already; else the first
-    // control in the keyboard order that the child can see takes it.
-    if (QWidget* f = focusWidget(); f && canHoldFocus(this, f))
-        return;
-    if (QWidget* first = firstToTakeFocus(this, firstFocus_))
-        first->setFocus(Qt::OtherFocusReason);
-    else if (QWidget* f = focusWidget())
-        f->clearFocus();
+    giveFirstFocus(this);
 }
 
 bool Window::focusNextPrevChild(bool next) { return moveFocus(this, next); }

@@ -20,7 +20,6 @@
 #include <functional>
 
 #include "common/colours.h"
-#include "common/registry.h"
 #include "common/twips.h"
 #include "common/widgets.h"
 
@@ -135,7 +134,6 @@ private:
     void placeInMiddle();
 
     Border border_;
-    QWidget* firstFocus_ = nullptr;
     bool loaded_ = false;
     bool shownBefore_ = false;
     bool centreOnShow_ = false;

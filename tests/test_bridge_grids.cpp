@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "common/colours.h"
+#include "common/registry.h"
 #include "common/twips.h"
 #include "common/window.h"
 #include "testkit.h"

@@ -182,6 +182,94 @@ private slots:
         QCOMPARE(focusName(row), QStringLiteral("cmddrie"));
     }
 
+    // With nothing left to hold the focus, keys went to the window itself; a
+    // control that a later handler shows or enables takes the focus once it
+    // has run: the first the child can reach, in the keyboard order.
+    void aControlThatComesBackTakesTheFocus_data()
+    {
+        QTest::addColumn<std::function<void(Row*)>>("later");
+        QTest::addColumn<QString>("focus");
+        auto named = [](Row* r, const char* n) { return r->findChild<QPushButton*>(QLatin1String(n)); };
+        QTest::newRow("one shown") << std::function<void(Row*)>([named](Row* r) { named(r, "cmdvijf")->show(); }) << "cmdvijf";
+        QTest::newRow("several shown: the first that can be reached")
+            << std::function<void(Row*)>([named](Row* r) {
+                   for (const char* n : {"cmdvier", "cmdtwee", "cmdvijf"})
+                       named(r, n)->show();
+               }) << "cmdvier";
+        QTest::newRow("one enabled") << std::function<void(Row*)>([named](Row* r) {
+            QPushButton* drie = named(r, "cmddrie");
+            drie->setEnabled(false);
+            drie->show();
+            testkit::settle();
+            drie->setEnabled(true);
+        }) << "cmddrie";
+        QTest::newRow("shown disabled: the window keeps it")
+            << std::function<void(Row*)>([named](Row* r) {
+                   named(r, "cmdvijf")->setEnabled(false);
+                   named(r, "cmdvijf")->show();
+               }) << "";
+    }
+    void aControlThatComesBackTakesTheFocus()
+    {
+        QFETCH(std::function<void(Row*)>, later);
+        QFETCH(QString, focus);
+        knop("cmdeen")->setFocus();
+        row->handler = [this](QPushButton*) {
+            for (QPushButton* k : row->knoppen)
+                k->hide();
+        };
+        press(row, Qt::Key_Space);
+        QCOMPARE(focusName(row), QStringLiteral("(the window)"));
+        row->handler = nullptr;
+        later(row);
+        // The key comes before the handler's end is reached, as it may.
+        press(row, Qt::Key_Space);
+        QCOMPARE(focusName(row), focus.isEmpty() ? QStringLiteral("(the window)") : focus);
+        if (!focus.isEmpty())
+            QCOMPARE(row->klikken.value(focus), 1);
+    }
+
+    // The windows where a step leaves only pictures: the button that a
+    // click on a picture shows takes the next Space.
+    void aButtonShownAfterOnlyPicturesWereLeft_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("before"); // clicked first
+        QTest::addColumn<QString>("from");       // pressed with Space: it leaves only pictures
+        QTest::addColumn<QString>("picture");    // then clicked
+        QTest::addColumn<QString>("shown");      // the button it shows, which takes the next Space
+        QTest::newRow("frmmin22 next exercise")
+            << "frmmin22" << QStringList{"imgzes", "cmdmin6", "cmdlinks*", "cmdrechts*"} << "cmdnieuw" << "imgacht" << "cmdmin8";
+        QTest::newRow("frmsplits1 new number")
+            << "frmsplits1" << QStringList{"imgvijf", "cmdvijf", "cmdlinks*", "cmdrechts*"} << "cmdkies" << "imgzes" << "cmdzes";
+    }
+    void aButtonShownAfterOnlyPicturesWereLeft()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, before);
+        QFETCH(QString, from);
+        QFETCH(QString, picture);
+        QFETCH(QString, shown);
+        showWindow(window);
+        QWidget* w = Registry::instance().window(window);
+        testkit::settle();
+        for (const QString& name : before) {
+            QAbstractButton* b = pressable(w, name);
+            testkit::click(b ? b : testkit::control(w, name));
+        }
+        QAbstractButton* b = pressable(w, from);
+        QVERIFY2(b, qPrintable(from + " cannot be pressed"));
+        b->setFocus();
+        press(w, Qt::Key_Space);
+        QVERIFY(!b->isVisible());
+        testkit::click(testkit::control(w, picture));
+        QAbstractButton* next = pressable(w, shown);
+        QVERIFY2(next, qPrintable(shown + " is not shown"));
+        QSignalSpy clicked(next, &QAbstractButton::clicked);
+        press(w, Qt::Key_Space);
+        QCOMPARE(clicked.count(), 1);
+    }
+
     // The keyboard order skips what cannot be seen or clicked, both ways.
     void tabSkipsTheHiddenTheDisabledAndTheCovered()
     {

@@ -138,27 +138,61 @@ private slots:
     }
 
     // A window manager raises and activates whatever is clicked, disabled or
-    // not. While locked, the main window asks to stay below the other windows
-    // and hands the activation straight back to the window the child was
-    // using; unlocked, it keeps what it is given.
-    void aLockedMainWindowStaysBelowAndGivesTheActivationBack()
+    // not. The main window asks to stay below the other windows, locked or
+    // not, but while it shows a child window of its own (the start screen,
+    // the credits); locked, it hands the activation straight back to the
+    // window the child was using; unlocked, it keeps what it is given.
+    void theMainWindowStaysBelowAndGivesTheActivationBack()
     {
+        auto below = [this] { return bool(main->windowHandle()->flags() & Qt::WindowStaysOnBottomHint); };
+        QVERIFY(!below()); // the start screen
         QWidget* board = testkit::window("frmkiesbasis");
         testkit::click("frmmecenaat1", "cmdkombinnen");
         QTRY_VERIFY(board->isActiveWindow());
-        QVERIFY(main->windowHandle()->flags() & Qt::WindowStaysOnBottomHint);
+        QVERIFY(below());
 
         QSignalSpy activated(qGuiApp, &QGuiApplication::focusWindowChanged);
         main->activateWindow();
         QTRY_VERIFY(board->isActiveWindow() && activated.size() >= 2);
         QCOMPARE(activated.first().first().value<QWindow*>(), main->windowHandle());
 
-        testkit::click("frmkiesbasis", "cmdstop"); // the credits unlock it
-        QVERIFY(!(main->windowHandle()->flags() & Qt::WindowStaysOnBottomHint));
+        // A drill menu's end button unlocks it with only the chooser on screen.
+        testkit::click("frmkiesbasis", "cmdreeks");
+        testkit::click("frmSplash", "cmdplus");
+        testkit::click("frmbasis", "Cmdeinde");
+        QVERIFY(main->isEnabled());
+        QVERIFY(below());
         main->activateWindow();
         QTRY_VERIFY(main->isActiveWindow());
         testkit::settle();
         QVERIFY(main->isActiveWindow());
+
+        // The menu entry locks it again; the board's STOP shows the credits.
+        basis()->trigger();
+        QVERIFY(!main->isEnabled() && below());
+        testkit::click("frmkiesbasis", "cmdstop");
+        QVERIFY(main->isEnabled());
+        QVERIFY(!below());
+        QTRY_VERIFY(main->isActiveWindow());
+    }
+
+    // The credits come to the front also where the main window was unlocked
+    // already: the menu's end button, then the board by the bridge schemas'
+    // way, which leaves the lock as it is.
+    void theCreditsComeToTheFrontOfAnUnlockedMainWindow()
+    {
+        testkit::click("frmmecenaat1", "cmdkombinnen");
+        testkit::click("frmkiesbasis", "cmdreeks");
+        testkit::click("frmSplash", "cmdplus");
+        testkit::click("frmSplash", "Command1");
+        testkit::click("frmkiesbasis", "cmdbrugplusschema");
+        testkit::click("frmbasis", "Cmdeinde");
+        QVERIFY(main->isEnabled());
+        QVERIFY(main->windowHandle()->flags() & Qt::WindowStaysOnBottomHint);
+        testkit::click("frmbrugplus", "cmdstop");
+        testkit::click("frmkiesbasis", "cmdstop");
+        QVERIFY(!(main->windowHandle()->flags() & Qt::WindowStaysOnBottomHint));
+        QTRY_VERIFY(main->isActiveWindow());
     }
 
     void theStartScreenNeverComesBack()

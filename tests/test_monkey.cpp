@@ -42,9 +42,11 @@ private slots:
 
     // Together the children reach the credits' end and every corner of the
     // shell, so a child that got stuck in one place would show here. The
-    // drill menus lie two chance clicks off the board (a child reaches each
-    // in about one run of four), so where the three children missed a
-    // corner, more (always the same ones, as few as it takes) go looking.
+    // drill menus lie two chance clicks off the board (a child reaches the
+    // addition menu in about one run of five, the subtraction menu in one
+    // of seven), so where the three children missed a corner, more (always
+    // the same ones, as few as it takes) go looking. Any change to what the
+    // program does reshuffles which seeds get there.
     void theChildrenReachEveryCornerOfTheShell()
     {
         if (steps_ < 12000)
@@ -57,7 +59,7 @@ private slots:
                     m << w;
             return m;
         };
-        for (quint64 seed = 1; seed <= 20 && (!missed().isEmpty() || ends_ == 0); ++seed) {
+        for (quint64 seed = 1; seed <= 60 && (!missed().isEmpty() || ends_ == 0); ++seed) {
             const monkey::Report r = monkey::run(seed, 4000);
             QVERIFY2(r.ok, qPrintable(r.describe()));
             ends_ += r.programEnds;

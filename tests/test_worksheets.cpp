@@ -584,6 +584,34 @@ private slots:
         QVERIFY(shown(name, "cmdstop"));
     }
 
+    // The signs and second numbers are printed: a click on one takes the
+    // focus there, and the digits typed next change neither it nor any answer.
+    void printedSumTakesNoTyping_data() { addKinds(); }
+    void printedSumTakesNoTyping()
+    {
+        QFETCH(QString, name);
+        enter(name);
+        testkit::click(btn(name, "cmdstart"));
+        type(name, 1, "5");
+        for (int row = 1; row <= 2; ++row) {
+            for (QLineEdit* printed : {box(name, "txtteken", row - 1), box(name, "txtgetal2", row - 1),
+                                       box(name, "txtteken", row + 9)}) {
+                const QString before = printed->text();
+                testkit::click(printed);
+                QCOMPARE(win(name)->focusWidget(), printed);
+                testkit::pressKey(printed, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+                testkit::settle();
+                QCOMPARE(printed->text(), before);
+                QCOMPARE(answerBox(name, 1)->text(), QStringLiteral("5"));
+                QVERIFY(answerBox(name, 2)->text().isEmpty());
+            }
+        }
+        // Tab still goes from answer to answer.
+        testkit::click(answerBox(name, 1));
+        testkit::pressKey(answerBox(name, 1), Qt::Key_Tab);
+        QCOMPARE(win(name)->focusWidget(), answerBox(name, 2));
+    }
+
     // Every kind starts its count at 0 when it loads; tel bij also at every
     // activation, and then counts on from 0 while the sheet stays.
     void activation_data() { addKinds(); }

@@ -269,12 +269,15 @@ class X11SmokeTest : public QObject {
         return {};
     }
 
-    // A click on the locked main window (which the window manager answers by
-    // raising and focusing it) leaves `front` in front and active: `probe`,
-    // one of its controls, is what the pointer reaches there.
-    void clickLockedMainWindow(MainPart part, QWidget* front, QWidget* probe)
+    // A click on the main window (which the window manager answers by
+    // raising and focusing it) leaves `front` in front: `probe`, one of its
+    // controls, is what the pointer reaches there. Locked, the main window
+    // hands the activation back to `front` too; unlocked, it keeps it (its
+    // menu works), and the close box is not clicked (it would end the run).
+    void clickMainWindow(MainPart part, QWidget* front, QWidget* probe)
     {
-        QVERIFY(!main->isEnabled());
+        const bool locked = !main->isEnabled();
+        QVERIFY(locked || part != MainPart::CloseBox);
         const QPoint p = pointOfMain(part);
         QVERIFY2(!p.isNull() && !outerOnScreen(main).isNull(), "no free place of the main window to click");
         Arrivals activated(main, QEvent::ActivationChange);
@@ -283,10 +286,17 @@ class X11SmokeTest : public QObject {
         x("xdotool", {"click", "1"});
         QTRY_VERIFY2_WITH_TIMEOUT(activated.count > 0,
                                   qPrintable("the window manager did not focus the main window at a click on its " + partName(part)), patience);
-        QTRY_VERIFY2_WITH_TIMEOUT(front->isActiveWindow() && onTop(probe),
-                                  qPrintable(QStringLiteral("after a click on the locked main window's %1, %2 is %3 and the pointer on %4 reaches %5")
-                                                 .arg(partName(part), front->objectName(), front->isActiveWindow() ? "active" : "not active",
-                                                      probe->objectName(), whatIsAt(screenPoint(probe)))),
+        if (!locked) {
+            // Whatever the window manager does next to the main window, it
+            // has had time to do.
+            QTRY_VERIFY_WITH_TIMEOUT(main->isActiveWindow(), patience);
+            QTest::qWait(300);
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT((front->isActiveWindow() || !locked) && onTop(probe),
+                                  qPrintable(QStringLiteral("after a click on the %1 main window's %2, %3 is %4 and the pointer on %5 reaches %6")
+                                                 .arg(locked ? "locked" : "unlocked", partName(part), front->objectName(),
+                                                      front->isActiveWindow() ? "active" : "not active", probe->objectName(),
+                                                      whatIsAt(screenPoint(probe)))),
                                   patience);
         if (part == MainPart::CloseBox) {
             QTRY_VERIFY2_WITH_TIMEOUT(closes.count > 0, "the click missed the main window's close box", patience);
@@ -403,7 +413,7 @@ private slots:
         for (MainPart part : {MainPart::Area, MainPart::TitleBar, MainPart::CloseBox}) {
             QWidget* child = childPicture();
             QVERIFY(child);
-            clickLockedMainWindow(part, board, child);
+            clickMainWindow(part, board, child);
             if (QTest::currentTestFailed())
                 return;
             clickOn(child);
@@ -440,7 +450,7 @@ private slots:
         QWidget* stop = control("frmgetalbeeld", "cmdstop1");
         if (!stop->isVisible())
             stop = control("frmgetalbeeld", "cmdstop2");
-        clickLockedMainWindow(MainPart::Area, exercise, stop);
+        clickMainWindow(MainPart::Area, exercise, stop);
         leaveGetalbeeld(); // its stop buttons take the next click
     }
 
@@ -476,6 +486,28 @@ private slots:
         x("xdotool", {"mouseup", "1"});
         QTRY_VERIFY2_WITH_TIMEOUT(frmbasis->pos().x() < oldPlace.x() / 2 && frmbasis->pos().y() < oldPlace.y() / 2,
                                   "the addition menu did not move by its title bar", patience);
+    }
+
+    // The addition menu's end button brings the chooser back and unlocks the
+    // main window. Whatever of it the child clicks, the chooser (which has no
+    // title bar to bring it back) stays in front and takes the next click:
+    // "plus" again.
+    void theUnlockedMainWindowStaysBehindTheChooser()
+    {
+        clickOn("frmbasis", "Cmdeinde");
+        QTRY_VERIFY_WITH_TIMEOUT(!win("frmbasis")->isVisible(), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(main->isEnabled(), patience);
+        QWidget* chooser = win("frmSplash");
+        for (MainPart part : {MainPart::Area, MainPart::TitleBar}) {
+            clickOn("frmSplash", "lblProductName"); // the child was at the chooser
+            QTRY_VERIFY_WITH_TIMEOUT(chooser->isActiveWindow(), patience);
+            clickMainWindow(part, chooser, control("frmSplash", "cmdplus"));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        clickOn("frmSplash", "cmdplus");
+        QTRY_VERIFY2_WITH_TIMEOUT(shownAndExposed("frmbasis") && !main->isEnabled(),
+                                  "the chooser's \"plus\" did nothing after the clicks on the main window", patience);
     }
 
     // "min", and a subtraction drill opened the first time: the addition menu
@@ -534,16 +566,54 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(onTop(drill), qPrintable("the drill is not in front: " + whatIsAt(screenPoint(drill))), patience);
     }
 
-    void stopEndsTheRunThroughTheCredits()
+    // The drill is moved aside to reach the chooser; "min" and the
+    // subtraction menu's end button unlock the main window, with the drill
+    // and the disabled addition menu still on screen. A click on the main
+    // window leaves them in front; a click on the disabled menu sends it back
+    // behind the chooser, never behind the main window.
+    void theDisabledMenuStaysOverTheUnlockedMainWindow()
     {
         // The drill, which has no title bar, is moved aside as the window
-        // manager lets a child do (Alt and a drag), to reach the chooser's
-        // STOP, which brings the board.
+        // manager lets a child do (Alt and a drag).
         const QRect screen = main->screen()->geometry();
         QWidget* drill = win("mintrain30");
         QVERIFY(drill);
         x("xdotool", {"windowmove", windowId(drill), QString::number(screen.width() - drill->width()),
                       QString::number(screen.height() - drill->height())});
+        QTRY_VERIFY_WITH_TIMEOUT(onTop(control("frmSplash", "cmdmin")), patience);
+        clickOn("frmSplash", "cmdmin");
+        QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmbasis2"), patience);
+        clickOn("frmbasis2", "Cmdeinde");
+        QTRY_VERIFY_WITH_TIMEOUT(!win("frmbasis2")->isVisible() && main->isEnabled(), patience);
+
+        QWidget* frmbasis = win("frmbasis");
+        QVERIFY(frmbasis->isVisible() && !frmbasis->isEnabled() && drill->isVisible());
+        QWidget* menuProbe = nullptr;
+        for (QPushButton* b : frmbasis->findChildren<QPushButton*>())
+            if (!menuProbe && b->objectName().startsWith("Cmd") && onTop(b))
+                menuProbe = b;
+        QVERIFY2(menuProbe, "no drill button of the disabled menu is in view");
+        QWidget* chooser = win("frmSplash");
+        clickMainWindow(MainPart::Area, frmbasis, menuProbe);
+        QTRY_VERIFY2_WITH_TIMEOUT(onTop(control("frmSplash", "Command1")),
+                                  qPrintable("after a click on the main window the chooser is gone: " + whatIsAt(screenPoint(control("frmSplash", "Command1")))), patience);
+        clickOn("frmSplash", "lblProductName"); // back to the chooser
+        QTRY_VERIFY_WITH_TIMEOUT(chooser->isActiveWindow(), patience);
+
+        Arrivals activated(frmbasis, QEvent::ActivationChange);
+        clickOn(menuProbe);
+        QTRY_VERIFY2_WITH_TIMEOUT(activated.count > 0, "the window manager did not focus the disabled menu at a click", patience);
+        QTRY_VERIFY2_WITH_TIMEOUT(chooser->isActiveWindow(), "the chooser did not get the activation back", patience);
+        QTest::qWait(300);
+        QTRY_VERIFY2_WITH_TIMEOUT(onTop(menuProbe), qPrintable("after a click on it, the disabled menu is gone: " + whatIsAt(screenPoint(menuProbe))), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(onTop(control("frmSplash", "Command1")), patience);
+    }
+
+    void stopEndsTheRunThroughTheCredits()
+    {
+        // The chooser's STOP brings the board.
+        QWidget* drill = win("mintrain30");
+        QVERIFY(drill);
         QTRY_VERIFY_WITH_TIMEOUT(onTop(control("frmSplash", "Command1")), patience);
         clickOn("frmSplash", "Command1");
         QTRY_VERIFY_WITH_TIMEOUT(shownAndExposed("frmkiesbasis"), patience);

@@ -3,6 +3,7 @@
 #include "common/maker.h"
 #include "common/numbers.h"
 #include "common/random.h"
+#include "common/registry.h"
 
 namespace rekenbord {
 

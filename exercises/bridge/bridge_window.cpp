@@ -7,6 +7,7 @@
 #include "common/getalbeeld.h"
 #include "common/maker.h"
 #include "common/numbers.h"
+#include "common/registry.h"
 
 namespace rekenbord {
 

@@ -10,6 +10,7 @@
 #include "common/numbers.h"
 #include "common/pictures.h"
 #include "common/random.h"
+#include "common/registry.h"
 #include "common/seams.h"
 
 namespace rekenbord {

@@ -36,12 +36,14 @@ void achtergrond(QLabel* l, Bgr c) { Declared<QLabel>(l).background(c); }
 
 // The sign and equals boxes and the second numbers are part of the printed
 // sum: what the child types there would change the sum on screen but not the
-// sum that is judged, so they take no typing, and no keyboard focus either.
+// sum that is judged, so they take no typing. A click still takes the focus
+// there, so that digits typed next change nothing rather than an answer out
+// of the child's sight; Tab goes from answer to answer only.
 template <class W>
 void vast(Declared<W>& box)
 {
     box.readOnly();
-    box->setFocusPolicy(Qt::NoFocus);
+    box->setFocusPolicy(Qt::ClickFocus);
 }
 
 } // namespace
