@@ -331,8 +331,13 @@ bool moveFocus(QWidget* window, bool forward)
         settleLater(window);
         return true;
     }
+    // Tab shows the child where the focus lies, also where it cannot move
+    // on: Qt marks only a focus that moves.
+    window->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     if (QWidget* next = nextToTakeFocus(window, f, forward, false))
         next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    else if (f && window->isAncestorOf(f))
+        f->update();
     return true;
 }
 

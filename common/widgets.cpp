@@ -10,6 +10,41 @@
 
 namespace rekenbord {
 
+namespace {
+
+// Whether `w` shows the mark of the keyboard focus. Like the style's own mark
+// it waits until the keyboard has been used in the window: a child who only
+// clicks sees none.
+bool showsFocusMark(const QWidget* w)
+{
+    return w->hasFocus() && w->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+// The mark: a dotted ring two pixels wide, black and white by turns, so that
+// it reads on white, on a dark face and on a picture alike. Controls draw it
+// last, over picture, caption and text.
+void paintFocusMark(QPainter& p, const QRect& ring)
+{
+    const int dot = 2;
+    const QRect sides = ring.adjusted(0, dot, 0, -dot);
+    auto at = [&](int x, int y, int n, const QRect& within) {
+        p.fillRect(QRect(x, y, dot, dot) & within, n % 2 ? Qt::white : Qt::black);
+    };
+    for (int x = ring.left(), n = 0; x <= ring.right(); x += dot, ++n) {
+        at(x, ring.top(), n, ring);
+        at(x, ring.bottom() - dot + 1, n, ring);
+    }
+    for (int y = sides.top(), n = 1; y <= sides.bottom(); y += dot, ++n) {
+        at(ring.left(), y, n, sides);
+        at(ring.right() - dot + 1, y, n, sides);
+    }
+}
+
+// Inside a button's bevel, with a pixel of the face between.
+QRect buttonMarkRing(const QRect& r) { return r.adjusted(3, 3, -3, -3); }
+
+} // namespace
+
 Shape::Shape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -76,6 +111,18 @@ void Line::paintEvent(QPaintEvent*)
     p.drawLine(from_ - pos(), to_ - pos());
 }
 
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+void TextBox::paintEvent(QPaintEvent* e)
+{
+    QLineEdit::paintEvent(e);
+    if (!isReadOnly() || !showsFocusMark(this))
+        return;
+    // Over the thin frame: a box one line high has no room inside it.
+    QPainter p(this);
+    paintFocusMark(p, rect());
+}
+
 TextArea::TextArea(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
@@ -106,6 +153,28 @@ void TextArea::setTextAlignment(Qt::Alignment a)
     QTextBlockFormat f;
     f.setAlignment(a);
     c.mergeBlockFormat(f);
+}
+
+void TextArea::paintEvent(QPaintEvent* e)
+{
+    QTextEdit::paintEvent(e);
+    if (!isReadOnly() || !showsFocusMark(this))
+        return;
+    QPainter p(viewport());
+    paintFocusMark(p, viewport()->rect());
+}
+
+// Without a cursor the text box would not paint itself again.
+void TextArea::focusInEvent(QFocusEvent* e)
+{
+    QTextEdit::focusInEvent(e);
+    viewport()->update();
+}
+
+void TextArea::focusOutEvent(QFocusEvent* e)
+{
+    QTextEdit::focusOutEvent(e);
+    viewport()->update();
 }
 
 struct Label::Layout {
@@ -181,6 +250,12 @@ void Label::paintEvent(QPaintEvent* e)
 {
     if (!laidOutByHand()) {
         QLabel::paintEvent(e);
+        if (showsFocusMark(this)) {
+            // A picture box may reach past the one it lies in (the drills'
+            // cover does): the mark goes round the part that shows.
+            QPainter p(this);
+            paintFocusMark(p, parentWidget() ? rect() & parentWidget()->rect().translated(-pos()) : rect());
+        }
         return;
     }
     QPainter p(this);
@@ -246,14 +321,6 @@ void paintFace(QPainter& p, const QRect& r, const QColor& face, bool sunken)
     paintEdge(p, r.adjusted(1, 1, -1, -1), face, shadow);
 }
 
-void paintFocus(QStylePainter& p, const QWidget* w, const QRect& r)
-{
-    QStyleOptionFocusRect f;
-    f.initFrom(w);
-    f.rect = r.adjusted(4, 4, -4, -4);
-    p.drawPrimitive(QStyle::PE_FrameFocusRect, f);
-}
-
 // Picture and caption of a push button in its face; pressed, they move one
 // pixel down and right.
 void paintLabel(QStylePainter& p, QStyleOptionButton option, bool sunken)
@@ -274,27 +341,26 @@ void Button::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     const bool sunken = isDown() || isChecked();
     paintFace(p, rect(), palette().color(QPalette::Button), sunken);
-    if (hasFocus())
-        paintFocus(p, this, rect());
     if (icon().isNull() || text().isEmpty()) {
         paintLabel(p, option, sunken);
-        return;
+    } else {
+        const QSize is = iconSize();
+        const QFontMetrics fm(font());
+        const int textHeight = fm.height() * (1 + int(text().count(u'\n')));
+        const int gap = 4;
+        const int shift = sunken ? 1 : 0;
+        const int top = (height() - is.height() - gap - textHeight) / 2 + shift;
+        const QPixmap pm = icon().pixmap(is, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        // In bands: Qt blends a taller picture on a pool of threads, which it
+        // starts the first time, and the start button would pay for that.
+        const int x = (width() - is.width()) / 2 + shift, band = 64;
+        for (int y = 0; y < pm.height(); y += band)
+            p.drawPixmap(QPoint(x, top + y), pm, QRect(0, y, pm.width(), qMin(band, pm.height() - y)));
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(QRect(shift, top + is.height() + gap, width(), textHeight), Qt::AlignHCenter | Qt::AlignTop, text());
     }
-
-    const QSize is = iconSize();
-    const QFontMetrics fm(font());
-    const int textHeight = fm.height() * (1 + int(text().count(u'\n')));
-    const int gap = 4;
-    const int shift = sunken ? 1 : 0;
-    const int top = (height() - is.height() - gap - textHeight) / 2 + shift;
-    const QPixmap pm = icon().pixmap(is, isEnabled() ? QIcon::Normal : QIcon::Disabled);
-    // In bands: Qt blends a taller picture on a pool of threads, which it
-    // starts the first time, and the start button would pay for that.
-    const int x = (width() - is.width()) / 2 + shift, band = 64;
-    for (int y = 0; y < pm.height(); y += band)
-        p.drawPixmap(QPoint(x, top + y), pm, QRect(0, y, pm.width(), qMin(band, pm.height() - y)));
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(QRect(shift, top + is.height() + gap, width(), textHeight), Qt::AlignHCenter | Qt::AlignTop, text());
+    if (showsFocusMark(this))
+        paintFocusMark(p, buttonMarkRing(rect()));
 }
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {}
@@ -323,9 +389,9 @@ void OptionButton::paintEvent(QPaintEvent* e)
     option.iconSize = iconSize();
     option.palette.setColor(QPalette::ButtonText, palette().color(QPalette::WindowText));
     paintFace(p, rect(), palette().color(QPalette::Window), sunken);
-    if (hasFocus())
-        paintFocus(p, this, rect());
     paintLabel(p, option, sunken);
+    if (showsFocusMark(this))
+        paintFocusMark(p, buttonMarkRing(rect()));
 }
 
 bool OptionButton::hitButton(const QPoint& pos) const

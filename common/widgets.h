@@ -2,9 +2,11 @@
 // The few controls Qt has no plain widget for: drawn shapes and lines (the
 // mouse passes through them to what lies beneath), a multi-line text box that
 // keeps its text exactly as set, and a push button that can stand its
-// picture above its caption.
+// picture above its caption. Every control that takes the keyboard focus
+// shows it by the same mark.
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -63,8 +65,20 @@ private:
     int width_ = 1;
 };
 
+// A text box of one line. One the child cannot type in shows no cursor, so
+// it carries the focus mark of the buttons instead.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
 // A text box of several lines. `text` holds exactly what was set (line breaks
-// as CR LF included); the display shows the lines.
+// as CR LF included); the display shows the lines. Read-only, it shows the
+// focus as a one-line box does.
 class TextArea : public QTextEdit {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
@@ -74,6 +88,11 @@ public:
     void setText(const QString& text);
     void setTextAlignment(Qt::Alignment a);
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
 private:
     QString text_;
     Qt::Alignment alignment_ = Qt::AlignLeft;
@@ -82,7 +101,9 @@ private:
 // A label. Text of several lines, or wrapped, is laid out line under line at
 // the height of its font, and only the lines whose letters fit are drawn: the
 // last one may lose the empty foot of its descent, but the label never grows,
-// and a line that would be cut through its letters is left off.
+// and a line that would be cut through its letters is left off. One that
+// takes the focus (a picture box) shows it by the buttons' mark, over its
+// border.
 class Label : public QLabel {
     Q_OBJECT
 public:

@@ -351,7 +351,7 @@ Declared<QLabel> Window::image(const QString& name, Twips place, const char* pic
 
 Declared<QLineEdit> Window::textBox(const QString& name, Twips place, const QString& text, QWidget* in)
 {
-    auto* e = new QLineEdit(in ? in : this);
+    auto* e = new TextBox(in ? in : this);
     adopt(e, name, place);
     if (!text.isEmpty()) // most boxes start empty, and a line edit lays out whatever it is given
         e->setText(text);

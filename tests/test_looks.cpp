@@ -54,6 +54,58 @@ bool sameRow(const QImage& a, int ya, const QImage& b, int yb)
            std::equal(a.constScanLine(ya), a.constScanLine(ya) + a.bytesPerLine(), b.constScanLine(yb));
 }
 
+// What the keyboard focus changed in a control's picture, in the band along
+// its edges where a focus mark lies (up to 6 pixels in): by side (top, right,
+// bottom, left), how many pixels turned near black and near white.
+struct Mark {
+    int dark[4] = {}, light[4] = {};
+    static bool some(int n) { return n > 0; }
+    bool darkAllRound() const { return std::ranges::all_of(dark, some); }
+    bool lightSomewhere() const { return std::ranges::any_of(light, some); }
+    bool none() const { return std::ranges::none_of(dark, some) && !lightSomewhere(); }
+};
+Mark markBetween(const QImage& unfocused, const QImage& focused)
+{
+    Mark m;
+    const QImage a = unfocused.convertToFormat(QImage::Format_RGB32), b = focused.convertToFormat(QImage::Format_RGB32);
+    const int w = b.width(), h = b.height();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int in[4] = {y, w - 1 - x, h - 1 - y, x};
+            const int side = int(std::min_element(in, in + 4) - in);
+            const QRgb now = b.pixel(x, y);
+            if (in[side] > 6 || now == a.pixel(x, y))
+                continue;
+            const int hi = std::max({qRed(now), qGreen(now), qBlue(now)}), lo = std::min({qRed(now), qGreen(now), qBlue(now)});
+            m.dark[side] += hi <= 48;
+            m.light[side] += lo >= 208;
+        }
+    }
+    return m;
+}
+
+// A control as it stands on screen: what its window last painted there, so a
+// control that does not paint itself again when its focus changes shows it.
+QImage onScreen(QWidget* control)
+{
+    testkit::settle();
+    QWidget* top = control->window();
+    const QRect place(control->mapTo(top, QPoint(0, 0)), control->size());
+    return top->screen()->grabWindow(top->winId()).toImage().copy(place);
+}
+
+// Presses Tab in the control's window until the control has the focus.
+void tabTo(QWidget* control)
+{
+    for (int i = 0; i < 60; ++i) {
+        testkit::pressKey(control, Qt::Key_Tab);
+        testkit::settle();
+        if (control->hasFocus())
+            return;
+    }
+    QFAIL(qPrintable(control->objectName() + " never takes the focus by Tab"));
+}
+
 } // namespace
 
 class LooksTest : public QObject {
@@ -139,6 +191,55 @@ private slots:
         // Just inside the bevel, away from picture and caption.
         QCOMPARE(pixel(b, {3, b->height() / 2}), face);
         QCOMPARE(pixel(b, {b->width() / 2, 3}), face);
+    }
+
+    // The focused control shows a mark over whatever it shows itself, plain
+    // on white, on a picture and on a dark face alike: dark all round, and
+    // light where it crosses what is not white. A child who only clicks sees
+    // none.
+    void theFocusShowsOnEveryFace_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("white picture button") << "frmgetalbeeld" << "cmdstart10";
+        QTest::newRow("dark red stop") << "frmkiesbasis" << "cmdstop";
+        QTest::newRow("dark blue option") << "frmsplits2" << "opt5";
+        QTest::newRow("grey button") << "frmbasis" << "Cmd20";
+        QTest::newRow("caption button") << "frmSplash" << "cmdplus";
+        QTest::newRow("read-only text box") << "frmbasis" << "txtdoel";
+        QTest::newRow("read-only text area") << "frmbasis" << "txtinfo";
+        QTest::newRow("picture box") << "train20" << "Picture1";
+    }
+    void theFocusShowsOnEveryFace()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        showWindow(window);
+        QVERIFY(QTest::qWaitForWindowExposed(testkit::window(window.toLatin1().constData())));
+        QWidget* c = testkit::control(window.toLatin1().constData(), control);
+        c->clearFocus();
+        const QImage unfocused = onScreen(c);
+
+        c->setFocus(Qt::MouseFocusReason);
+        QVERIFY(c->hasFocus());
+        QVERIFY(markBetween(unfocused, onScreen(c)).none());
+
+        tabTo(c);
+        const Mark mark = markBetween(unfocused, onScreen(c));
+        QVERIFY2(mark.darkAllRound(), "no dark mark along every side");
+        QVERIFY2(mark.lightSomewhere(), "no light mark");
+    }
+
+    // Tab on the start screen leaves the focus on its one button, and shows it.
+    void theStartButtonShowsTheFocusAtTab()
+    {
+        QWidget* start = testkit::control("frmmecenaat1", "cmdkombinnen");
+        QVERIFY(QTest::qWaitForWindowExposed(start->window()));
+        QVERIFY(start->hasFocus());
+        const QImage before = onScreen(start);
+        testkit::pressKey(start, Qt::Key_Tab);
+        QVERIFY(start->hasFocus());
+        QVERIFY(markBetween(before, onScreen(start)).darkAllRound());
     }
 
     void helpTextsFitWholeAndNoLineIsCut()
