@@ -36,6 +36,16 @@ QWidget* firstOf(const QWidget* window)
     return first && window->isAncestorOf(first) ? first : nullptr;
 }
 
+// The first control of the window's keyboard order that the child can
+// reach takes the focus, if there is one.
+bool focusFirst(QWidget* window)
+{
+    QWidget* first = firstToTakeFocus(window, firstOf(window));
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
+    return first;
+}
+
 // The program window a control lies in.
 QWidget* windowOf(QWidget* control)
 {
@@ -111,8 +121,7 @@ void settle(QWidget* window)
         // Keys went to the window itself, where they do nothing, until a
         // handler showed or enabled a control the child can reach.
         if (window->isVisible() && window->isEnabled())
-            if (QWidget* first = firstToTakeFocus(window, firstOf(window)))
-                first->setFocus(Qt::OtherFocusReason);
+            focusFirst(window);
         return;
     }
     if (canHoldFocus(window, f))
@@ -235,6 +244,9 @@ private:
             settleLater(window);
     }
 
+    // A key that found its receiver gone goes on to `to`.
+    static void resend(QKeyEvent* e, QWidget* to) { QCoreApplication::sendEvent(to, std::unique_ptr<QEvent>(e->clone()).get()); }
+
     static bool key(QWidget* receiver, QKeyEvent* e)
     {
         if (isKeyboardWindow(receiver) && unsettled().removeAll(receiver) > 0) {
@@ -244,7 +256,7 @@ private:
             QWidget* to = receiver->focusWidget();
             if (e->type() == QEvent::ShortcutOverride || !to || to == receiver || !canHoldFocus(receiver, to))
                 return false;
-            QCoreApplication::sendEvent(to, std::unique_ptr<QEvent>(e->clone()).get());
+            resend(e, to);
             return true;
         }
         QWidget* window = windowOf(receiver);
@@ -256,7 +268,7 @@ private:
             settle(window);
             QWidget* to = window->focusWidget();
             if (e->type() != QEvent::ShortcutOverride && window->isEnabled())
-                QCoreApplication::sendEvent(to && to != receiver ? to : window, std::unique_ptr<QEvent>(e->clone()).get());
+                resend(e, to && to != receiver ? to : window);
             return true;
         }
         // Return and Enter press a push button as Space does; a text box
@@ -345,10 +357,9 @@ void giveFirstFocus(QWidget* window)
 {
     if (QWidget* f = window->focusWidget(); f && f != window && canHoldFocus(window, f))
         return;
-    if (QWidget* first = firstToTakeFocus(window, firstOf(window)))
-        first->setFocus(Qt::OtherFocusReason);
-    else if (QWidget* f = window->focusWidget())
-        f->clearFocus();
+    if (!focusFirst(window))
+        if (QWidget* f = window->focusWidget())
+            f->clearFocus();
 }
 
 void restoreFocus(QWidget* window)
@@ -362,8 +373,8 @@ void restoreFocus(QWidget* window)
         return;
     if (QWidget* last = lastFocused().value(window); reachable(last))
         last->setFocus(Qt::OtherFocusReason);
-    else if (QWidget* to = firstToTakeFocus(window, firstOf(window)))
-        to->setFocus(Qt::OtherFocusReason);
+    else
+        focusFirst(window);
 }
 
 void settleFocus(QWidget* window)
