@@ -8,6 +8,7 @@
 #include "common/memory.h"
 #include "common/pictures.h"
 #include "common/registry.h"
+#include "common/widgets.h"
 #include "common/window.h"
 
 namespace rekenbord {
@@ -44,6 +45,11 @@ QWidget* startProgram()
     return main;
 }
 
-void closeProgram() { Registry::instance().clear(); }
+void closeProgram()
+{
+    Registry::instance().clear();
+    // The program started next has had no input yet.
+    setKeyboardInUse(false);
+}
 
 } // namespace rekenbord

@@ -202,7 +202,13 @@ protected:
                 if (QWidget* window = windowOf(static_cast<QWidget*>(o)))
                     noteFocused(window, static_cast<QWidget*>(o));
             return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            setKeyboardInUse(false);
+            return false;
         case QEvent::KeyPress:
+            setKeyboardInUse(true);
+            [[fallthrough]];
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
             return o->isWidgetType() && key(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
@@ -343,13 +349,8 @@ bool moveFocus(QWidget* window, bool forward)
         settleLater(window);
         return true;
     }
-    // Tab shows the child where the focus lies, also where it cannot move
-    // on: Qt marks only a focus that moves.
-    window->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     if (QWidget* next = nextToTakeFocus(window, f, forward, false))
         next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    else if (f && window->isAncestorOf(f))
-        f->update();
     return true;
 }
 

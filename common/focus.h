@@ -12,6 +12,8 @@
 // - a control shown or enabled while no control of its window has the focus
 //   takes it (or the first the child can reach does), once the handler has
 //   run.
+// - while the child's last input was a key, the focused control shows the
+//   focus mark (widgets.h); a mouse button press hides it.
 #include <QList>
 
 class QWidget;

@@ -1,5 +1,7 @@
 #include "common/widgets.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QPainter>
 #include <QTextLayout>
 #include <memory>
@@ -12,13 +14,9 @@ namespace rekenbord {
 
 namespace {
 
-// Whether `w` shows the mark of the keyboard focus. Like the style's own mark
-// it waits until the keyboard has been used in the window: a child who only
-// clicks sees none.
-bool showsFocusMark(const QWidget* w)
-{
-    return w->hasFocus() && w->window()->testAttribute(Qt::WA_KeyboardFocusChange);
-}
+bool keyboardLast = false;
+
+bool showsFocusMark(const QWidget* w) { return keyboardLast && w->hasFocus(); }
 
 // The mark: a dotted ring two pixels wide, black and white by turns, so that
 // it reads on white, on a dark face and on a picture alike. Controls draw it
@@ -44,6 +42,20 @@ void paintFocusMark(QPainter& p, const QRect& ring)
 QRect buttonMarkRing(const QRect& r) { return r.adjusted(3, 3, -3, -3); }
 
 } // namespace
+
+void setKeyboardInUse(bool inUse)
+{
+    if (inUse == keyboardLast)
+        return;
+    keyboardLast = inUse;
+    QWidget* f = QApplication::focusWidget();
+    if (!f)
+        return;
+    f->update();
+    // A text area paints its mark on the part that scrolls.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(f))
+        area->viewport()->update();
+}
 
 Shape::Shape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind)
 {

@@ -23,6 +23,14 @@ namespace rekenbord {
 // and another along its bottom and right: raised or sunk.
 void paintEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight);
 
+// The focused control shows the focus mark while the child's last input to
+// the program was a key, in whatever window a key just opened or brought
+// back too; a press of a mouse button hides it until the next key. A child
+// who only clicks never sees it. The keyboard rules (focus.h) tell which
+// input came last; the focused control paints itself again when its mark
+// appears or goes. A program started afresh has had no input yet.
+void setKeyboardInUse(bool inUse);
+
 class Shape : public QWidget {
     Q_OBJECT
 public:

@@ -106,6 +106,33 @@ void tabTo(QWidget* control)
     QFAIL(qPrintable(control->objectName() + " never takes the focus by Tab"));
 }
 
+// Presses a key at the focus (Tab until `control` has it, any other key once);
+// then `control` must have the focus.
+void keyTo(QWidget* control, int key, Qt::KeyboardModifiers mods)
+{
+    for (int i = 0; i < (key == Qt::Key_Tab ? 60 : 1); ++i) {
+        QWidget* at = QApplication::focusWidget();
+        QVERIFY2(at, "nothing has the focus");
+        testkit::pressKey(at, key, mods);
+        testkit::settle();
+        if (control->hasFocus())
+            return;
+    }
+    QFAIL(qPrintable(control->objectName() + " does not have the focus after the key"));
+}
+
+// What the focus changes on a focused control, against the same control
+// without it.
+Mark markOf(QWidget* focused)
+{
+    const QImage now = onScreen(focused);
+    focused->clearFocus();
+    const QImage without = onScreen(focused);
+    focused->setFocus(Qt::OtherFocusReason);
+    testkit::settle();
+    return markBetween(without, now);
+}
+
 } // namespace
 
 class LooksTest : public QObject {
@@ -240,6 +267,67 @@ private slots:
         testkit::pressKey(start, Qt::Key_Tab);
         QVERIFY(start->hasFocus());
         QVERIFY(markBetween(before, onScreen(start)).darkAllRound());
+    }
+
+    // A child who works with the keys sees where the next key acts in every
+    // window a key opened or brought back, without a Tab first; a click hides
+    // the mark until the next key.
+    void theFocusShowsWhereTheKeysWent()
+    {
+        QWidget* start = testkit::control("frmmecenaat1", "cmdkombinnen");
+        QVERIFY(QTest::qWaitForWindowExposed(start->window()));
+        QVERIFY(start->hasFocus());
+        QVERIFY2(markOf(start).none(), "a mark before any input");
+
+        // Each key, then the control that must hold the focus with its mark.
+        struct Step {
+            int key;
+            Qt::KeyboardModifiers mods;
+            const char* window;
+            const char* control;
+            bool marked = true; // false: a text box the child types in, which shows its cursor
+        };
+        const Step walk[] = {
+            {Qt::Key_Space, Qt::NoModifier, "frmkiesbasis", "cmdstop"},     // the board
+            {Qt::Key_Tab, Qt::ShiftModifier, "frmkiesbasis", "cmdreeks"},
+            {Qt::Key_Space, Qt::NoModifier, "frmSplash", "cmdplus"},        // the chooser
+            {Qt::Key_Space, Qt::NoModifier, "frmbasis", "Cmdeinde"},        // the addition menu
+            {Qt::Key_Tab, Qt::NoModifier, "frmbasis", "Cmd80"},
+            {Qt::Key_Space, Qt::NoModifier, "teltien", "cmdStart"},         // a drill
+            {Qt::Key_Space, Qt::NoModifier, "teltien", "txtAntwoord", false}, // its minute
+            {0, Qt::NoModifier, "teltien", nullptr},                        // runs out
+            {Qt::Key_Tab, Qt::ShiftModifier, "teltien", "Cmdstop"},
+            {Qt::Key_Space, Qt::NoModifier, "frmbasis", "Cmd80"},           // the menu again
+            {Qt::Key_Tab, Qt::ShiftModifier, "frmbasis", "Cmdeinde"},
+            {Qt::Key_Space, Qt::NoModifier, "frmSplash", "cmdplus"},        // the chooser again
+            {Qt::Key_Tab, Qt::ShiftModifier, "frmSplash", "Command1"},
+            {Qt::Key_Space, Qt::NoModifier, "frmkiesbasis", "cmdreeks"},    // the board again
+        };
+        QWidget* focused = start;
+        QStringList unmarked;
+        for (const Step& s : walk) {
+            if (!s.key) {
+                for (int i = 0; i <= 60; ++i)
+                    testkit::tick(testkit::window(s.window), QStringLiteral("Tmrchrono"));
+                continue;
+            }
+            QWidget* c = testkit::control(s.window, QString::fromLatin1(s.control));
+            keyTo(c, s.key, s.mods);
+            QVERIFY(testkit::shown(s.window));
+            if (s.marked && !markOf(c).darkAllRound())
+                unmarked << QStringLiteral("%1 of %2").arg(s.control, s.window);
+            focused = c;
+        }
+        QVERIFY2(unmarked.isEmpty(), qPrintable("no mark on " + unmarked.join(", ")));
+
+        // A click on the board's ground hides it; a key that does nothing
+        // there brings it back.
+        QTest::mouseClick(focused->window(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        testkit::settle();
+        QVERIFY(focused->hasFocus());
+        QVERIFY2(markOf(focused).none(), "a mark after a click");
+        testkit::pressKey(focused, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QVERIFY(markOf(focused).darkAllRound());
     }
 
     void helpTextsFitWholeAndNoLineIsCut()
