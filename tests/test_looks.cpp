@@ -94,21 +94,9 @@ QImage onScreen(QWidget* control)
     return top->screen()->grabWindow(top->winId()).toImage().copy(place);
 }
 
-// Presses Tab in the control's window until the control has the focus.
-void tabTo(QWidget* control)
-{
-    for (int i = 0; i < 60; ++i) {
-        testkit::pressKey(control, Qt::Key_Tab);
-        testkit::settle();
-        if (control->hasFocus())
-            return;
-    }
-    QFAIL(qPrintable(control->objectName() + " never takes the focus by Tab"));
-}
-
 // Presses a key at the focus (Tab until `control` has it, any other key once);
 // then `control` must have the focus.
-void keyTo(QWidget* control, int key, Qt::KeyboardModifiers mods)
+void keyTo(QWidget* control, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     for (int i = 0; i < (key == Qt::Key_Tab ? 60 : 1); ++i) {
         QWidget* at = QApplication::focusWidget();
@@ -251,7 +239,7 @@ private slots:
         QVERIFY(c->hasFocus());
         QVERIFY(markBetween(unfocused, onScreen(c)).none());
 
-        tabTo(c);
+        keyTo(c, Qt::Key_Tab);
         const Mark mark = markBetween(unfocused, onScreen(c));
         QVERIFY2(mark.darkAllRound(), "no dark mark along every side");
         QVERIFY2(mark.lightSomewhere(), "no light mark");
