@@ -210,8 +210,8 @@ private slots:
 
     // The focused control shows a mark over whatever it shows itself, plain
     // on white, on a picture and on a dark face alike: dark all round, and
-    // light where it crosses what is not white. A child who only clicks sees
-    // none.
+    // light where it crosses what is not white. A child who has not used the
+    // keys sees none.
     void theFocusShowsOnEveryFace_data()
     {
         QTest::addColumn<QString>("window");
@@ -238,6 +238,11 @@ private slots:
         c->setFocus(Qt::MouseFocusReason);
         QVERIFY(c->hasFocus());
         QVERIFY(markBetween(unfocused, onScreen(c)).none());
+
+        // A key that leaves the focus where it is shows it too: the control
+        // paints itself again (a text area its lines as well).
+        testkit::pressKey(c, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QVERIFY2(markBetween(unfocused, onScreen(c)).darkAllRound(), "no mark after a digit");
 
         keyTo(c, Qt::Key_Tab);
         const Mark mark = markBetween(unfocused, onScreen(c));
